@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/AllocationCounter.h"
+#include "bench/UiTreeScene.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace emberglen::bench {
+namespace {
+
+engine::EngineOptions QuietOptions() {
+  engine::EngineOptions options;
+  options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-bench";
+  options.platform.cacheFolder = options.platform.dataFolder / "cache";
+  options.seed = 1;
+  return options;
+}
+
+// One frame over a tree of 2,000 UI objects where nothing changes: the cost of a quiet lobby.
+void BM_QuietFrameOver2000UiObjects(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), QuietOptions());
+  engine::InstallDefaultSystems(engine);
+  BuildUiTree(2000);
+  for (int i = 0; i < 10; ++i) engine.Step();  // settle caches, text and first-frame work
+
+  const size_t before = AllocationCount();
+  for (auto _ : state) engine.Step();
+  const size_t allocations = AllocationCount() - before;
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  if (allocations != 0) state.SkipWithError("a steady-state frame allocated on the heap");
+}
+BENCHMARK(BM_QuietFrameOver2000UiObjects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace emberglen::bench
+
+BENCHMARK_MAIN();

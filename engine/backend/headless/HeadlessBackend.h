@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/input/InputEvents.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+// Draws nothing, counts what would be drawn and keeps texture sizes.
+class HeadlessRenderer : public IRenderer {
+ public:
+  TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
+  void DestroyTexture(TextureId texture) override;
+  void BeginFrame(Color) override { trianglesLastFrame_ = 0; drawCallsLastFrame_ = 0; }
+  void SetClip(const Rect*) override {}
+  void DrawTriangles(TextureId, std::span<const Vertex>, std::span<const int> indices) override {
+    trianglesLastFrame_ += indices.size() / 3;
+    ++drawCallsLastFrame_;
+  }
+  void EndFrame() override {}
+  bool CaptureScreen(const std::filesystem::path& pngPath) override;
+  Vector2 outputSize() const override { return size_; }
+
+  void SetOutputSize(Vector2 size) { size_ = size; }
+  size_t trianglesLastFrame() const { return trianglesLastFrame_; }
+  size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
+  size_t liveTextures() const { return textures_.size(); }
+
+ private:
+  Vector2 size_{540.f, 960.f};
+  std::map<TextureId, std::pair<int, int>> textures_;
+  TextureId next_ = 1;
+  size_t trianglesLastFrame_ = 0;
+  size_t drawCallsLastFrame_ = 0;
+};
+
+// Fixed-advance metrics: every code point is 0.55 em wide (CJK and Hangul 1 em), lines 1.2 em.
+class HeadlessTextEngine : public ITextEngine {
+ public:
+  Vector2 Measure(const TextRequest& request) override;
+  TextBitmap Render(const TextRequest& request, IRenderer& renderer) override;
+};
+
+struct RecordedSound {
+  std::string clip;
+  int frame = 0;
+  double time = 0.0;  // unscaled seconds
+  float volume = 1.f;
+  int sourceId = 0;
+};
+
+class HeadlessAudio : public IAudioDevice {
+ public:
+  void Play(std::shared_ptr<const AudioClip> clip, float volume, int sourceId) override;
+  void Stop(int sourceId) override;
+  const std::vector<RecordedSound>& plays() const { return plays_; }
+  const std::vector<int>& stops() const { return stops_; }
+  void Clear() { plays_.clear(); stops_.clear(); }
+
+ private:
+  std::vector<RecordedSound> plays_;
+  std::vector<int> stops_;
+};
+
+// No window and no audio device: each frame advances by a fixed step, input is injected.
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(double frameStep = 0.02, Vector2 screenSize = {540.f, 960.f});
+
+  bool isHeadless() const override { return true; }
+  IRenderer& renderer() override { return renderer_; }
+  ITextEngine& text() override { return text_; }
+  IAudioDevice& audio() override { return audio_; }
+  double Seconds() override { return clock_; }
+  double FrameDelta(double) override;
+  void PumpEvents(double seconds) override;
+  bool quitRequested() const override { return quit_; }
+  bool paused() const override { return paused_; }
+  Vector2 screenSize() const override { return renderer_.outputSize(); }
+  void SetClipboard(std::string_view text) override { clipboard_ = text; }
+  std::string GetClipboard() override { return clipboard_; }
+  bool OpenURL(const std::string& url) override;
+
+  // Queued until the next frame's event pump, as a real device delivers them.
+  void InjectPointer(const PointerEvent& event) { pending_.emplace_back(event); }
+  void InjectKey(const KeyEvent& event) { pending_.emplace_back(event); }
+  void InjectText(std::string text) { pending_.emplace_back(std::move(text)); }
+  void SetPaused(bool paused) { paused_ = paused; }
+  void RequestQuit() { quit_ = true; }
+  void SetScreenSize(Vector2 size) { renderer_.SetOutputSize(size); }
+  void SetFrameStep(double step) { step_ = step; }
+
+  HeadlessRenderer& headlessRenderer() { return renderer_; }
+  HeadlessAudio& headlessAudio() { return audio_; }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+
+ private:
+  double step_;
+  double clock_ = 0.0;
+  HeadlessRenderer renderer_;
+  HeadlessTextEngine text_;
+  HeadlessAudio audio_;
+  std::deque<std::variant<PointerEvent, KeyEvent, std::string>> pending_;
+  std::vector<std::string> openedUrls_;
+  std::string clipboard_;
+  bool quit_ = false;
+  bool paused_ = false;
+};
+
+}  // namespace engine

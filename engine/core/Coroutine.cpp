@@ -1,0 +1,197 @@
+#include "engine/core/Coroutine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+CoroutineScheduler* gCurrent = nullptr;
+// Tolerates the rounding of summed frame deltas: 100 frames of 0.02 s must make 2 s.
+constexpr double kTimeEpsilon = 1e-6;
+
+}  // namespace
+
+void Coroutine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Warning(std::string("routine stopped by an exception: ") + e.what());
+  } catch (...) {
+    Log::Warning("routine stopped by an unknown exception");
+  }
+}
+
+Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {
+  if (this != &other) {
+    if (handle_) handle_.destroy();
+    handle_ = std::exchange(other.handle_, {});
+  }
+  return *this;
+}
+
+Coroutine::~Coroutine() {
+  if (handle_) handle_.destroy();
+}
+
+namespace detail {
+void Suspend(Coroutine::Handle routine, RoutineWait::Kind kind, double until) {
+  RoutineWait& wait = routine.promise().wait;
+  wait.kind = kind;
+  wait.until = until;
+  wait.frame = Time::frameCount();
+}
+}  // namespace detail
+
+void Seconds::await_suspend(Coroutine::Handle h) const {
+  detail::Suspend(h, RoutineWait::Kind::GameTime, Time::time() + seconds);
+}
+
+void RealSeconds::await_suspend(Coroutine::Handle h) const {
+  detail::Suspend(h, RoutineWait::Kind::RealTime, Time::unscaledTime() + seconds);
+}
+
+void Until::await_suspend(Coroutine::Handle h) {
+  detail::Suspend(h, RoutineWait::Kind::Predicate);
+  h.promise().wait.predicate = std::move(predicate);
+}
+
+bool RoutineAwaiter::await_ready() const noexcept {
+  return !CoroutineScheduler::Current().IsRunning(routine);
+}
+
+void RoutineAwaiter::await_suspend(Coroutine::Handle h) const {
+  detail::Suspend(h, RoutineWait::Kind::Routine);
+  h.promise().wait.routine = routine.id;
+}
+
+bool Coroutine::ChildAwaiter::await_suspend(Handle parent) {
+  CoroutineScheduler& scheduler = CoroutineScheduler::Current();
+  const CoroutineScheduler::Routine* self = scheduler.FindRoutine(scheduler.running_);
+  id = scheduler.StartHandle(child, self ? self->owner : nullptr);
+  if (!scheduler.IsRunning(CoroutineHandle{id})) return false;  // finished at once: carry on
+  detail::Suspend(parent, RoutineWait::Kind::Routine);
+  parent.promise().wait.routine = id;
+  return true;
+}
+
+CoroutineScheduler::CoroutineScheduler() : previous_(gCurrent) { gCurrent = this; }
+
+CoroutineScheduler::~CoroutineScheduler() {
+  for (Routine& r : routines_) r.handle.destroy();
+  gCurrent = previous_;
+}
+
+CoroutineScheduler& CoroutineScheduler::Current() { return *gCurrent; }
+
+CoroutineHandle CoroutineScheduler::Start(Coroutine routine, const Behaviour* owner) {
+  Coroutine::Handle handle = routine.Release();
+  if (!handle) return {};
+  return CoroutineHandle{StartHandle(handle, owner)};
+}
+
+uint64_t CoroutineScheduler::StartHandle(Coroutine::Handle handle, const Behaviour* owner) {
+  const uint64_t id = nextId_++;
+  routines_.push_back(Routine{id, handle, owner, false});
+  Resume(routines_.size() - 1);
+  Sweep();
+  return id;
+}
+
+void CoroutineScheduler::Resume(size_t index) {
+  const uint64_t outer = running_;
+  running_ = routines_[index].id;
+  Coroutine::Handle handle = routines_[index].handle;
+  handle.promise().wait = RoutineWait{};
+  ++resuming_;
+  handle.resume();
+  --resuming_;
+  running_ = outer;
+}
+
+const CoroutineScheduler::Routine* CoroutineScheduler::FindRoutine(uint64_t id) const {
+  auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Routine& r) { return r.id == id; });
+  return it == routines_.end() ? nullptr : &*it;
+}
+
+void CoroutineScheduler::Stop(CoroutineHandle handle) {
+  for (Routine& r : routines_) {
+    if (r.id == handle.id) r.stopped = true;
+  }
+  Sweep();
+}
+
+void CoroutineScheduler::StopAll(const Behaviour* owner) {
+  for (Routine& r : routines_) {
+    if (r.owner == owner) r.stopped = true;
+  }
+  Sweep();
+}
+
+bool CoroutineScheduler::IsRunning(CoroutineHandle handle) const {
+  const Routine* r = FindRoutine(handle.id);
+  return r && !r->stopped && !r->handle.done();
+}
+
+size_t CoroutineScheduler::runningCount() const {
+  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                           [](const Routine& r) { return !r.stopped && !r.handle.done(); }));
+}
+
+bool CoroutineScheduler::IsReady(const RoutineWait& wait, bool endOfFrame) const {
+  if (endOfFrame) return wait.kind == RoutineWait::Kind::EndOfFrame;
+  if (wait.frame >= Time::frameCount()) return false;  // never in the frame it suspended in
+  switch (wait.kind) {
+    case RoutineWait::Kind::None:
+    case RoutineWait::Kind::NextFrame:
+      return true;
+    case RoutineWait::Kind::GameTime:
+      return Time::time() + kTimeEpsilon >= wait.until;
+    case RoutineWait::Kind::RealTime:
+      return Time::unscaledTime() + kTimeEpsilon >= wait.until;
+    case RoutineWait::Kind::Predicate:
+      return !wait.predicate || wait.predicate();
+    case RoutineWait::Kind::Routine:
+      return !IsRunning(CoroutineHandle{wait.routine});
+    case RoutineWait::Kind::EndOfFrame:
+      return false;
+  }
+  return false;
+}
+
+void CoroutineScheduler::ResumeFrame() {
+  // Routines started while resuming wait for the next pass, so only the ones present now count.
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Routine& r = routines_[i];
+    if (r.stopped || r.handle.done() || !IsReady(r.handle.promise().wait, false)) continue;
+    Resume(i);
+  }
+  Sweep();
+}
+
+void CoroutineScheduler::ResumeEndOfFrame() {
+  const size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Routine& r = routines_[i];
+    if (r.stopped || r.handle.done() || !IsReady(r.handle.promise().wait, true)) continue;
+    Resume(i);
+  }
+  Sweep();
+}
+
+void CoroutineScheduler::Sweep() {
+  // A routine may stop itself or its owner while it runs; its frame is freed once it has suspended.
+  if (resuming_ > 0) return;
+  std::erase_if(routines_, [](Routine& r) {
+    if (!r.stopped && !r.handle.done()) return false;
+    r.handle.destroy();
+    return true;
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+class IRenderer;
+
+// An engine-wide service stepped with the frame (tweens, UI layout and drawing, web completions).
+// Each hook runs once per frame at its point of the frame order.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  // After input and posted work, before Start and Update.
+  virtual void PreUpdate() {}
+  // After the behaviours' Update and the routines.
+  virtual void Update() {}
+  // After the behaviours' LateUpdate.
+  virtual void LateUpdate() {}
+  virtual void Render(IRenderer& /*renderer*/) {}
+};
+
+}  // namespace engine

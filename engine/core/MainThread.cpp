@@ -1,0 +1,46 @@
+#include "engine/core/MainThread.h"
+
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Queue {
+  std::mutex mutex;
+  std::vector<std::function<void()>> pending;
+  std::vector<std::function<void()>> running;
+};
+
+Queue& TheQueue() {
+  static Queue queue;
+  return queue;
+}
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.pending.push_back(std::move(work));
+}
+
+void MainThread::RunPosted() {
+  Queue& q = TheQueue();
+  {
+    std::lock_guard lock(q.mutex);
+    if (q.pending.empty()) return;
+    q.running.swap(q.pending);
+  }
+  // Outside the lock: work may post more work, which waits for the next frame.
+  for (auto& work : q.running) work();
+  q.running.clear();
+}
+
+void MainThread::Clear() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.pending.clear();
+}
+
+}  // namespace engine

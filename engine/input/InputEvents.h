@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// Keys by physical position, so the lane keys sit in the same place on every layout.
+enum class KeyCode {
+  None,
+  Escape,
+  Space,
+  Return,
+  Backspace,
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  F11,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Count
+};
+
+// A finger or the mouse. Mouse is pointer 0; each finger is its own pointer.
+struct PointerEvent {
+  enum class Type { Down, Move, Up, Cancel };
+  Type type = Type::Down;
+  int pointerId = 0;
+  Vector2 screenPosition;  // output pixels, origin top-left
+};
+
+struct KeyEvent {
+  KeyCode key = KeyCode::None;
+  bool down = true;
+  bool repeat = false;
+};
+
+}  // namespace engine

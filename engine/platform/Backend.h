@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextEngine.h"
+
+namespace engine {
+
+// What a platform supplies to the engine: drawing, text, sound, input and a few system services.
+// The desktop backend uses a real window and audio device; the headless one steps time by a fixed
+// amount and records what would have been seen and heard.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual bool isHeadless() const = 0;
+  virtual IRenderer& renderer() = 0;
+  virtual ITextEngine& text() = 0;
+  virtual IAudioDevice& audio() = 0;
+
+  // Seconds on a monotonic clock.
+  virtual double Seconds() = 0;
+  // The delta the next frame advances by. Headless backends return their fixed step.
+  virtual double FrameDelta(double measured) { return measured; }
+  // Waits at most `seconds` for input, handing each event to Input as it arrives.
+  virtual void PumpEvents(double seconds) = 0;
+  virtual bool quitRequested() const = 0;
+  // Minimised or without focus.
+  virtual bool paused() const = 0;
+
+  virtual Vector2 screenSize() const = 0;
+  virtual void SetClipboard(std::string_view text) = 0;
+  virtual std::string GetClipboard() = 0;
+  // Hands an already checked http(s) address to the system browser.
+  virtual bool OpenURL(const std::string& url) = 0;
+};
+
+}  // namespace engine

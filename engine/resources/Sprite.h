@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Insets of a nine-slice sprite, in sprite pixels.
+struct SpriteBorder {
+  float left = 0.f, bottom = 0.f, right = 0.f, top = 0.f;
+  bool any() const { return left > 0.f || bottom > 0.f || right > 0.f || top > 0.f; }
+};
+
+// A picture on the GPU (or the headless stand-in). Owns its texture.
+class Sprite {
+ public:
+  Sprite(std::string name, TextureId texture, int width, int height, SpriteBorder border = {});
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  // Straight-alpha RGBA8 pixels, top row first. Needs a running engine (its renderer).
+  static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height, const uint8_t* rgba,
+                                            SpriteBorder border = {});
+
+  const std::string& name() const { return name_; }
+  TextureId texture() const { return texture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Vector2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  const SpriteBorder& border() const { return border_; }
+
+ private:
+  std::string name_;
+  TextureId texture_;
+  int width_;
+  int height_;
+  SpriteBorder border_;
+};
+
+}  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,8 @@ Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
   SceneManager::Reset();
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   Platform::Init(options.platform, *backend_);
+  Log::OpenFile(Platform::dataFolder() / "emberglen.log");
+  Preferences::Open(Platform::dataFolder() / "preferences.db");
   lastFrameStart_ = backend_->Seconds();
 }
 
@@ -37,6 +40,8 @@ void Engine::Shutdown() {
   shutDown_ = true;
   world_.BroadcastQuit();
   world_.DestroyAll();
+  Preferences::Close();  // keeps whatever the quit handlers left unsaved
+  Log::CloseFile();
   MainThread::Clear();
   Input::Reset();
   Platform::Shutdown();

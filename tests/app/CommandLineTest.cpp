@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace emberglen::app {
+namespace {
+
+TEST(CommandLine, ReadsEveryOption) {
+  const ParseResult r = ParseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/eg", "--lang", "ko",
+                                          "--seed", "42"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 30);
+  EXPECT_EQ(r.options.dataDir, "/tmp/eg");
+  EXPECT_EQ(r.options.lang, "ko");
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+class CommandLineErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineErrors, NameTheProblem) {
+  const ParseResult r = ParseCommandLine(GetParam().args);
+  EXPECT_NE(r.error.find(GetParam().message), std::string::npos) << r.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, CommandLineErrors,
+    ::testing::Values(BadCase{{"--fly"}, "unknown option '--fly'"}, BadCase{{"--frames"}, "--frames needs a value"},
+                      BadCase{{"--frames", "ten"}, "not 'ten'"}, BadCase{{"--frames", "0"}, "above 0"},
+                      BadCase{{"--frames", "12x"}, "not '12x'"}, BadCase{{"--seed", "-3"}, "--seed needs"},
+                      BadCase{{"--lang", "../etc"}, "--lang needs a language code"},
+                      BadCase{{"--headless", "--screenshot", "a.png"}, "needs the window"}));
+
+}  // namespace
+}  // namespace emberglen::app

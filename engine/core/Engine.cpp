@@ -88,12 +88,22 @@ void Engine::Step() {
   IRenderer& renderer = backend_->renderer();
   renderer.BeginFrame(options_.clearColor);
   for (auto& s : systems_) s->Render(renderer);
+  if (Time::frameCount() == screenshotFrame_) {
+    // Read back before presenting: after a present the back buffer's contents are undefined.
+    if (renderer.CaptureScreen(screenshotPath_)) Log::Info("screenshot written to " + screenshotPath_.string());
+    screenshotFrame_ = -1;
+  }
   renderer.EndFrame();
 
   routines_.ResumeEndOfFrame();
   Input::EndFrame();
   world_.FlushDestroyed();
   SceneManager::ApplyPendingLoad();
+}
+
+void Engine::ScheduleScreenshot(int frame, std::filesystem::path pngPath) {
+  screenshotFrame_ = frame;
+  screenshotPath_ = std::move(pngPath);
 }
 
 int Engine::Run(std::optional<int> maxFrames) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,8 @@ class Engine {
   // input between frames as it arrives. Returns the process exit code.
   int Run(std::optional<int> maxFrames = std::nullopt);
   void Quit() { quitRequested_ = true; }
+  // Writes a PNG of frame `frame` (counted by Time::frameCount) once it is drawn.
+  void ScheduleScreenshot(int frame, std::filesystem::path pngPath);
   bool quitRequested() const { return quitRequested_ || backend_->quitRequested(); }
 
   template <typename T, typename... Args>
@@ -71,6 +74,8 @@ class Engine {
   CoroutineScheduler routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   World world_;
+  int screenshotFrame_ = -1;
+  std::filesystem::path screenshotPath_;
   double lastFrameStart_ = 0.0;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;

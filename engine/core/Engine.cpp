@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,7 @@ void Engine::Shutdown() {
   shutDown_ = true;
   world_.BroadcastQuit();
   world_.DestroyAll();
+  Resources::ClearCache();  // cached sprites hold textures of this engine's renderer
   Preferences::Close();  // keeps whatever the quit handlers left unsaved
   Log::CloseFile();
   MainThread::Clear();

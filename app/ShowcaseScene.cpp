@@ -1,0 +1,202 @@
+#include "app/ShowcaseScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace emberglen::app {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Vector2;
+
+constexpr Color kNight = Color::Hex(0x14122B);
+constexpr Color kPanel = Color::Hex(0x23204A);
+constexpr Color kEmber = Color::Hex(0xFF8A3D);
+constexpr Color kGlow = Color::Hex(0xFFD27A);
+constexpr Color kMist = Color::Hex(0xB9B4E6);
+
+struct LanguageLine {
+  const char* label;
+  const char* line;
+  const char* language;
+};
+
+constexpr std::array<LanguageLine, 8> kLanguages = {{
+    {"English", "Play the song", "en"},
+    {"한국어", "노래를 연주하세요", "ko"},
+    {"日本語", "曲を演奏しよう", "ja"},
+    {"繁體中文", "演奏這首歌曲", "zh-Hant"},
+    {"Tiếng Việt", "Chơi bài hát", "vi"},
+    {"Bahasa Indonesia", "Mainkan lagunya", "id"},
+    {"Português", "Toque a música", "pt"},
+    {"ไทย", "เล่นเพลงนี้", "th"},
+}};
+
+GameObject* Box(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetAnchorPoint(anchor);
+  o->transform().anchoredPosition = position;
+  o->transform().sizeDelta = size;
+  return o;
+}
+
+Image* Panel(GameObject* o, Color color, int radius) {
+  Image* image = o->AddComponent<Image>();
+  image->sprite = engine::GeneratedSprites::Get().RoundedRect(radius);
+  image->type = Image::Type::Sliced;
+  image->color = color;
+  return image;
+}
+
+Text* Label(GameObject* o, std::string text, float size, Color color, engine::TextAnchor alignment) {
+  Text* label = o->AddComponent<Text>();
+  label->text = std::move(text);
+  label->fontSize = size;
+  label->color = color;
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+void BuildHeader(GameObject* canvas) {
+  GameObject* title = Box("Title", canvas, {0.5f, 1.f}, {0.f, -150.f}, {1000.f, 160.f});
+  Text* label = Label(title, "Emberglen", 120.f, kGlow, engine::TextAnchor::MiddleCenter);
+  label->outlineColor = Color::Hex(0x5A2A10);
+  label->outlineDistance = 4.f;
+  GameObject* subtitle = Box("Subtitle", canvas, {0.5f, 1.f}, {0.f, -250.f}, {1000.f, 60.f});
+  Label(subtitle, "engine showcase", 44.f, kMist, engine::TextAnchor::MiddleCenter);
+}
+
+// Four columns of tiles, each showing one kind of motion the engine animates.
+void BuildTiles(GameObject* canvas) {
+  GameObject* lane = Box("Tiles", canvas, {0.5f, 1.f}, {0.f, -560.f}, {1000.f, 440.f});
+  const std::array<const char*, 4> names = {"Rotate", "Fade", "Pulse", "Fill"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = -375.f + 250.f * static_cast<float>(i);
+    GameObject* shadow = Box("Shadow", lane, {0.5f, 0.5f}, {x + 8.f, -14.f}, {220.f, 380.f});
+    Image* soft = shadow->AddComponent<Image>();
+    soft->sprite = engine::GeneratedSprites::Get().SoftShadow(28, 18);
+    soft->type = Image::Type::Sliced;
+    soft->color = Color::black().WithAlpha(0.45f);
+    soft->raycastTarget = false;
+
+    GameObject* tile = Box(names[i], lane, {0.5f, 0.5f}, {x, 0.f}, {200.f, 360.f});
+    Image* face = Panel(tile, Color::white(), 28);
+    GameObject* caption = Box("Caption", tile, {0.5f, 0.f}, {0.f, 40.f}, {200.f, 50.f});
+    Label(caption, names[i], 34.f, kNight, engine::TextAnchor::MiddleCenter);
+
+    switch (i) {
+      case 0:
+        engine::DOLocalRotate(tile->transform(), 360.f, 4.f).SetEase(engine::Ease::Linear).SetLoops(-1);
+        break;
+      case 1:
+        engine::DOFade(*face, 0.25f, 1.2f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        break;
+      case 2:
+        engine::DOScale(tile->transform(), 1.12f, 0.6f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
+        break;
+      default: {
+        GameObject* ring = Box("Ring", tile, {0.5f, 0.5f}, {0.f, 30.f}, {150.f, 150.f});
+        Image* fill = ring->AddComponent<Image>();
+        fill->sprite = engine::GeneratedSprites::Get().Circle(150);
+        fill->color = kEmber;
+        fill->type = Image::Type::Filled;
+        fill->fillMethod = Image::FillMethod::Radial360;
+        fill->fillOrigin = Image::Radial360Top;
+        fill->raycastTarget = false;
+        engine::Tweens::To(fill->fillAmount, 0.f, 2.f, *fill).SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+      }
+    }
+  }
+}
+
+void BuildLanguages(GameObject* canvas) {
+  GameObject* panel = Box("Languages", canvas, {0.5f, 1.f}, {0.f, -1120.f}, {1000.f, 600.f});
+  Panel(panel, kPanel, 36);
+  for (size_t i = 0; i < kLanguages.size(); ++i) {
+    const float y = 255.f - 70.f * static_cast<float>(i);
+    GameObject* name = Box("Language", panel, {0.5f, 0.5f}, {-260.f, y}, {420.f, 64.f});
+    Text* label = Label(name, kLanguages[i].label, 36.f, kMist, engine::TextAnchor::MiddleLeft);
+    label->language = kLanguages[i].language;
+    GameObject* line = Box("Line", panel, {0.5f, 0.5f}, {200.f, y}, {540.f, 64.f});
+    Text* text = Label(line, kLanguages[i].line, 42.f, Color::white(), engine::TextAnchor::MiddleLeft);
+    text->language = kLanguages[i].language;
+  }
+}
+
+// A list longer than its window: drag it, fling it, pull it past an edge.
+void BuildScrollList(GameObject* canvas) {
+  GameObject* view = Box("SongList", canvas, {0.5f, 0.f}, {0.f, 290.f}, {1000.f, 460.f});
+  Panel(view, kPanel, 36);
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+
+  GameObject* viewport = Box("Viewport", view, {0.5f, 0.5f}, {}, {});
+  viewport->transform().Stretch({20.f, 20.f});
+  GameObject* content = GameObject::Create("Content", viewport);
+  content->transform().anchorMin = {0.f, 1.f};
+  content->transform().anchorMax = {1.f, 1.f};
+  content->transform().pivot = {0.5f, 1.f};
+  constexpr int kRows = 24;
+  constexpr float kRowHeight = 110.f;
+  content->transform().sizeDelta = {0.f, kRows * kRowHeight};
+  scroll->SetViewport(&viewport->transform());
+  scroll->SetContent(&content->transform());
+
+  for (int i = 0; i < kRows; ++i) {
+    GameObject* row = GameObject::Create("Row", content);
+    row->transform().anchorMin = {0.f, 1.f};
+    row->transform().anchorMax = {1.f, 1.f};
+    row->transform().pivot = {0.5f, 1.f};
+    row->transform().anchoredPosition = {0.f, -kRowHeight * static_cast<float>(i)};
+    row->transform().sizeDelta = {-20.f, kRowHeight - 14.f};
+    Image* back = Panel(row, i % 2 ? Color::Hex(0x2E2A5E) : Color::Hex(0x36326C), 22);
+    auto* button = row->AddComponent<engine::Button>();
+    button->onClick.AddListener([back] {
+      engine::Sequence::Create()
+          .Append(engine::DOColor(*back, kEmber, 0.08f))
+          .Append(engine::DOColor(*back, Color::Hex(0x2E2A5E), 0.4f));
+    });
+    GameObject* label = Box("Label", row, {0.f, 0.5f}, {40.f, 0.f}, {800.f, 80.f});
+    label->transform().pivot = {0.f, 0.5f};
+    Label(label, "Song " + std::to_string(i + 1), 40.f, Color::white(), engine::TextAnchor::MiddleLeft);
+  }
+}
+
+void BuildShowcase() {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  GameObject* background = GameObject::Create("Background", canvas);
+  background->transform().Stretch();
+  Image* back = background->AddComponent<Image>();
+  back->color = kNight;
+  back->raycastTarget = false;
+  BuildHeader(canvas);
+  BuildTiles(canvas);
+  BuildLanguages(canvas);
+  BuildScrollList(canvas);
+}
+
+}  // namespace
+
+void RegisterShowcaseScene() { engine::SceneManager::Register(kShowcaseScene, BuildShowcase); }
+
+}  // namespace emberglen::app

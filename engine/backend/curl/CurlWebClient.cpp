@@ -1,0 +1,218 @@
+#include "engine/backend/curl/CurlWebClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 5;
+constexpr int kIdlePollMilliseconds = 1000;
+constexpr const char* kAllowedProtocols = "http,https";
+
+void InitCurlOnce() {
+  // Never cleaned up: a later engine in the same process uses curl again.
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+  WebTransferRequest request;
+  WebClient::Completion done;
+  CURL* easy = nullptr;
+  std::string postBody;  // curl reads it during the transfer
+  std::string body;
+  bool tooLarge = false;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  Transfer(WebTransferRequest r, WebClient::Completion d) : request(std::move(r)), done(std::move(d)) {}
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (bytes > transfer.request.options.maxBodyBytes - transfer.body.size()) {
+    transfer.tooLarge = true;
+    return 0;  // anything short of `bytes` aborts the transfer
+  }
+  transfer.body.append(data, bytes);
+  return bytes;
+}
+
+std::optional<std::string> Escape(CURL* easy, const std::string& text) {
+  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+  if (!escaped) return std::nullopt;
+  std::string result(escaped);
+  curl_free(escaped);
+  return result;
+}
+
+std::optional<std::string> EncodeForm(CURL* easy, const WebFormFields& fields) {
+  std::string form;
+  for (const auto& [name, value] : fields) {
+    const auto escapedName = Escape(easy, name);
+    const auto escapedValue = Escape(easy, value);
+    if (!escapedName || !escapedValue) return std::nullopt;
+    if (!form.empty()) form += '&';
+    form += *escapedName + '=' + *escapedValue;
+  }
+  return form;
+}
+
+// At least a millisecond: zero would mean no limit to curl.
+long Milliseconds(float seconds) { return std::max(1L, std::lround(seconds * 1000.f)); }
+
+// Returns an error text, or nothing when the handle is ready to run.
+std::optional<std::string> Configure(Transfer& transfer) {
+  CURL* easy = transfer.easy;
+  const WebRequestOptions& options = transfer.request.options;
+  // The protocol limits guard every later hop; a transfer never runs without them.
+  if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK ||
+      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK) {
+    return "this libcurl cannot restrict its protocols to http and https";
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit whatever thread the game runs
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+  // Refuses an announced oversize body before it is read; the write callback catches the rest.
+  const auto maxFileSize = static_cast<curl_off_t>(std::min<size_t>(options.maxBodyBytes, INT64_MAX));
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxFileSize);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Emberglen");
+  if (transfer.request.method == WebTransferRequest::Method::PostForm) {
+    auto form = EncodeForm(easy, transfer.request.fields);
+    if (!form) return "could not encode the form fields";
+    transfer.postBody = std::move(*form);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
+  }
+  return std::nullopt;
+}
+
+WebResult ResultOf(Transfer& transfer, CURLcode code) {
+  WebResult result;
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    result.error = "response body larger than " + std::to_string(transfer.request.options.maxBodyBytes) + " bytes";
+    return result;
+  }
+  if (code != CURLE_OK) {
+    result.error = code == CURLE_OPERATION_TIMEDOUT ? "timed out" : curl_easy_strerror(code);
+    if (transfer.errorBuffer[0] != '\0') result.error += std::string(" (") + transfer.errorBuffer + ")";
+    return result;
+  }
+  long status = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  result.status = static_cast<int>(status);
+  result.ok = status >= 200 && status < 300;
+  if (!result.ok) result.error = "HTTP " + std::to_string(status);
+  result.body = std::move(transfer.body);
+  return result;
+}
+
+WebResult Failure(std::string error) { return WebResult{false, 0, std::move(error), {}}; }
+
+}  // namespace
+
+struct CurlWebClient::Worker {
+  CURLM* multi = nullptr;
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Transfer>> queued;
+  bool stopping = false;
+  std::thread thread;
+
+  // Worker thread only.
+  std::vector<std::unique_ptr<Transfer>> active;
+
+  void Run() {
+    for (;;) {
+      std::vector<std::unique_ptr<Transfer>> starting;
+      {
+        std::lock_guard lock(mutex);
+        if (stopping) break;
+        starting.swap(queued);
+      }
+      for (auto& transfer : starting) Start(std::move(transfer));
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      FinishDone();
+      // Wakes early for curl's own timers and for Submit and the destructor (curl_multi_wakeup).
+      curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+    }
+    for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
+    active.clear();
+  }
+
+  void Start(std::unique_ptr<Transfer> transfer) {
+    transfer->easy = curl_easy_init();
+    if (!transfer->easy) return transfer->done(Failure("could not create a curl handle"));
+    if (auto error = Configure(*transfer)) return transfer->done(Failure(std::move(*error)));
+    if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+      return transfer->done(Failure("could not start the transfer"));
+    }
+    active.push_back(std::move(transfer));
+  }
+
+  void FinishDone() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      // The message dies with the handle's removal; keep what it says first.
+      CURL* easy = message->easy_handle;
+      const CURLcode code = message->data.result;
+      const auto it = std::find_if(active.begin(), active.end(), [easy](const auto& t) { return t->easy == easy; });
+      if (it == active.end()) continue;
+      std::unique_ptr<Transfer> transfer = std::move(*it);
+      active.erase(it);
+      curl_multi_remove_handle(multi, easy);
+      transfer->done(ResultOf(*transfer, code));
+    }
+  }
+};
+
+CurlWebClient::CurlWebClient() : worker_(std::make_unique<Worker>()) {
+  InitCurlOnce();
+  worker_->multi = curl_multi_init();
+}
+
+CurlWebClient::~CurlWebClient() {
+  {
+    std::lock_guard lock(worker_->mutex);
+    worker_->stopping = true;
+  }
+  if (worker_->thread.joinable()) {
+    curl_multi_wakeup(worker_->multi);
+    worker_->thread.join();
+  }
+  if (worker_->multi) curl_multi_cleanup(worker_->multi);
+}
+
+void CurlWebClient::Submit(WebTransferRequest request, Completion done) {
+  if (!worker_->multi) return done(Failure("could not start libcurl"));
+  {
+    std::lock_guard lock(worker_->mutex);
+    worker_->queued.push_back(std::make_unique<Transfer>(std::move(request), std::move(done)));
+    if (!worker_->thread.joinable()) worker_->thread = std::thread([worker = worker_.get()] { worker->Run(); });
+  }
+  curl_multi_wakeup(worker_->multi);
+}
+
+}  // namespace engine

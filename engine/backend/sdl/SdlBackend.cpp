@@ -1,0 +1,233 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+
+// Stands in until the real audio device is installed, so the game runs (silently) without one.
+class SilentAudioDevice : public IAudioDevice {
+ public:
+  void Play(std::shared_ptr<const AudioClip>, float, int) override {
+    if (!warned_) Log::Warning("no audio device installed; sounds are not played");
+    warned_ = true;
+  }
+  void Stop(int) override {}
+
+ private:
+  bool warned_ = false;
+};
+
+std::string NoDisplayHint() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 && *x11) || (wayland && *wayland)) return {};
+  return " (neither DISPLAY nor WAYLAND_DISPLAY is set: start it from a desktop session or under xvfb-run)";
+}
+
+// Keeps the 9:16 window inside the desktop when the screen is smaller than the asked size.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+  const double limit = usable.h * 0.95;
+  if (height <= limit) return;
+  const double scale = limit / height;
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options, std::string* error) {
+  return SdlBackend::Create(options, error);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, std::string* error) {
+  auto fail = [error](std::string message) -> std::unique_ptr<SdlBackend> {
+    if (error) *error = std::move(message);
+    return nullptr;
+  };
+  // Touches stay touches and the mouse stays the mouse: no synthesised doubles either way.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The engine paces frames itself; vsync would add a second, competing wait.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return fail(std::string("cannot start video: ") + SDL_GetError() + NoDisplayHint());
+  }
+  // Without a display SDL falls back to drivers nobody can see; only take those when asked for.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(requested && *requested)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail("no display to open a window on (SDL found only its " + driver + " driver)" + NoDisplayHint());
+  }
+  int width = std::max(1, options.width), height = std::max(1, options.height);
+  FitToDisplay(width, height);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window) {
+    std::string message = std::string("cannot open a window: ") + SDL_GetError() + NoDisplayHint();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail(std::move(message));
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) {
+    Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    std::string message = std::string("cannot create a renderer: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return fail(std::move(message));
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      sdlRenderer_(renderer),
+      renderer_(std::make_unique<SdlRenderer>(renderer)),
+      audio_(std::make_unique<SilentAudioDevice>()),
+      counterStart_(SDL_GetPerformanceCounter()),
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+  UpdateGeometry();
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double SdlBackend::Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) / counterFrequency_;
+}
+
+void SdlBackend::PumpEvents(double seconds) {
+  ReapChildren();
+  SDL_Event event;
+  const int waitMs = static_cast<int>(std::floor(seconds * 1000.0));
+  if (waitMs > 0 && !quit_) {
+    if (SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
+  }
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      return;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          UpdateGeometry();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          paused_ = true;
+          input_.CancelPointers();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          paused_ = false;
+          break;
+        default:
+          break;
+      }
+      return;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) ToggleFullscreen();
+      break;
+    default:
+      break;
+  }
+  input_.Dispatch(event);
+}
+
+void SdlBackend::UpdateGeometry() {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdlRenderer_, &ow, &oh);
+  screenSize_ = {static_cast<float>(ow), static_cast<float>(oh)};
+  input_.SetGeometry({static_cast<float>(ww), static_cast<float>(wh)}, screenSize_);
+}
+
+void SdlBackend::ToggleFullscreen() {
+  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
+  }
+  UpdateGeometry();
+}
+
+bool SdlBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlBackend::SetAudioDevice(std::unique_ptr<IAudioDevice> device) {
+  if (device) audio_ = std::move(device);
+}
+
+void SdlBackend::SetClipboard(std::string_view text) {
+  if (SDL_SetClipboardText(std::string(text).c_str()) != 0) {
+    Log::Warning(std::string("cannot set the clipboard: ") + SDL_GetError());
+  }
+}
+
+std::string SdlBackend::GetClipboard() {
+  char* text = SDL_GetClipboardText();
+  std::string result = text ? text : "";
+  SDL_free(text);
+  return result;
+}
+
+bool SdlBackend::OpenURL(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  const int result = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (result != 0) {
+    Log::Warning("cannot start xdg-open for " + url + ": " + std::strerror(result));
+    return false;
+  }
+  children_.push_back(pid);
+  return true;
+}
+
+void SdlBackend::ReapChildren() {
+  std::erase_if(children_, [](pid_t pid) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == 0) return false;
+    if (done == pid && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+      Log::Warning("xdg-open failed with exit status " + std::to_string(WEXITSTATUS(status)));
+    }
+    return true;
+  });
+}
+
+}  // namespace engine

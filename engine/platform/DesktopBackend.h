@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+struct DesktopOptions {
+  int width = 540;  // window size in window coordinates; portrait 9:16
+  int height = 960;
+  std::string title = "Emberglen";
+  bool fullscreen = false;  // desktop full screen; F11 toggles it while running
+};
+
+// The windowed backend for desktops. Nullptr, with a reason in `error`, when no window can be
+// opened (no display, video driver failure).
+std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options, std::string* error);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/input/InputEvents.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+
+// Turns pointer events into UI events the moment they arrive: a press raycasts the canvases and
+// sends down to the nearest handler of the topmost graphic's object or its ancestors; moves track
+// hover and drags; a release sends up, click (same click handler, no drag) and end drag. Every
+// pointer is tracked on its own, so two fingers press two buttons at once.
+class EventSystem : public EngineSystem {
+ public:
+  // Movement beyond which a press becomes a drag, in pixels of a 1080-pixel-wide portrait screen;
+  // scaled to the actual screen so a finger travels the same distance on every device.
+  static constexpr float kDragThreshold = 10.f;
+  // Presses on the same handler within this many seconds count up clickCount.
+  static constexpr double kMultiClickTime = 0.3;
+
+  EventSystem();
+  ~EventSystem() override;
+  EventSystem(const EventSystem&) = delete;
+  EventSystem& operator=(const EventSystem&) = delete;
+
+  // The event system of the running engine, or nullptr.
+  static EventSystem* Current();
+
+  // Disabling drops every press and hover (no clicks) and ignores input until enabled again, as
+  // a screen transition needs.
+  void SetEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+
+  // Whether the pointer is over a raycast target. A finger lifted this frame still reports what
+  // it was over, so Update can tell a tap on the UI from a tap on the game.
+  bool IsPointerOverGameObject(int pointerId = 0) const;
+  // The state of a pointer the system has seen, or nullptr.
+  const PointerEventData* pointer(int pointerId) const;
+
+  GameObject* currentSelectedGameObject() const { return selected_.get(); }
+  // Sends deselect to the old selection and select to the new one.
+  void SetSelectedGameObject(GameObject* object);
+
+  // Pixels a pointer must move before a press becomes a drag on the current screen.
+  float dragThresholdPixels() const;
+
+  void HandlePointer(const PointerEvent& event);
+
+ private:
+  struct PointerState {
+    PointerEventData data;
+    int releasedFrame = -1;
+    bool overOnRelease = false;
+  };
+
+  GameObject* Raycast(PointerEventData& data);
+  void Press(PointerEventData& data, GameObject* over);
+  void Move(PointerEventData& data, GameObject* over);
+  void Release(PointerState& state, GameObject* over, bool cancelled);
+  void UpdateHover(PointerEventData& data, GameObject* over);
+  void ClearPress(PointerEventData& data);
+
+  std::map<int, PointerState> pointers_;
+  std::vector<Graphic*> hits_;
+  Ref<GameObject> selected_;
+  bool enabled_ = true;
+  EventSystem* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/ui/UiDrawContext.h"
+
+#include <cmath>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+void UiDrawContext::BeginFrame(IRenderer& renderer, ITextEngine& text) {
+  renderer_ = &renderer;
+  text_ = &text;
+  const Vector2 output = renderer.outputSize();
+  const Vector2 screen = Platform::screenSize();
+  // Canvas scales are per screen pixel; a high-density output has more pixels than the screen.
+  pixelRatio_ = screen.x > 0.f ? output.x / screen.x : 1.f;
+  outputHeight_ = output.y;
+  clipped_ = false;
+  texture_ = 0;
+  vertices_.clear();
+  indices_.clear();
+}
+
+void UiDrawContext::BeginCanvas(float canvasScale) { canvasScale_ = canvasScale * pixelRatio_; }
+
+void UiDrawContext::BeginGraphic(const Affine2& world, const Rect& rect, float alpha) {
+  world_ = world;
+  rect_ = rect;
+  alpha_ = alpha;
+  const Affine2 output{canvasScale_, 0.f, 0.f, -canvasScale_, 0.f, outputHeight_};
+  toPixels_ = output * world;
+}
+
+void UiDrawContext::SetClip(const Rect* canvasClip) {
+  if (!canvasClip && !clipped_) return;
+  if (canvasClip && clipped_ && *canvasClip == clip_) return;
+  Flush();
+  clipped_ = canvasClip != nullptr;
+  if (!clipped_) {
+    renderer_->SetClip(nullptr);
+    return;
+  }
+  clip_ = *canvasClip;
+  const Rect pixels{clip_.x * canvasScale_, outputHeight_ - clip_.yMax() * canvasScale_, clip_.width * canvasScale_,
+                    clip_.height * canvasScale_};
+  renderer_->SetClip(&pixels);
+}
+
+void UiDrawContext::EndFrame() {
+  Flush();
+  if (clipped_) renderer_->SetClip(nullptr);
+  clipped_ = false;
+}
+
+Vector2 UiDrawContext::pixelScale() const {
+  return {std::sqrt(world_.a * world_.a + world_.b * world_.b) * canvasScale_,
+          std::sqrt(world_.c * world_.c + world_.d * world_.d) * canvasScale_};
+}
+
+void UiDrawContext::BeginMesh(TextureId texture) {
+  if (texture != texture_) Flush();
+  texture_ = texture;
+}
+
+int UiDrawContext::AddPixelVertex(Vector2 pixels, Color color, Vector2 uv) {
+  vertices_.push_back({pixels, color, uv});
+  return static_cast<int>(vertices_.size()) - 1;
+}
+
+void UiDrawContext::AddTriangle(int a, int b, int c) {
+  indices_.push_back(a);
+  indices_.push_back(b);
+  indices_.push_back(c);
+}
+
+void UiDrawContext::AddQuad(Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, Color color) {
+  // The commonest mesh by far: one growth check for the whole quad instead of one per element.
+  const size_t first = vertices_.size();
+  vertices_.resize(first + 4);
+  Vertex* v = &vertices_[first];
+  v[0] = {toPixels_.Apply(lo), color, uvLo};
+  v[1] = {toPixels_.Apply({hi.x, lo.y}), color, {uvHi.x, uvLo.y}};
+  v[2] = {toPixels_.Apply(hi), color, uvHi};
+  v[3] = {toPixels_.Apply({lo.x, hi.y}), color, {uvLo.x, uvHi.y}};
+  const int a = static_cast<int>(first);
+  const size_t at = indices_.size();
+  indices_.resize(at + 6);
+  int* i = &indices_[at];
+  i[0] = a, i[1] = a + 1, i[2] = a + 2, i[3] = a, i[4] = a + 2, i[5] = a + 3;
+}
+
+void UiDrawContext::Flush() {
+  if (!indices_.empty()) renderer_->DrawTriangles(texture_, vertices_, indices_);
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace engine {
+namespace {
+
+using namespace engine::testing;
+
+std::shared_ptr<Sprite> MakeSprite(int w, int h, SpriteBorder border = {}) {
+  const std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 255);
+  return Sprite::FromPixels("test", w, h, pixels.data(), border);
+}
+
+// An image at canvas (100, 100) of 400 x 200, drawn once into a recording renderer.
+class ImageGeometry : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Canvas* canvas = MakeCanvas("Canvas");
+    image = MakeChild(&canvas->gameObject(), "Image", {100.f, 100.f, 400.f, 200.f})->AddComponent<Image>();
+  }
+  // Vertices of the image in canvas units, and the triangles drawn.
+  std::vector<Vector2> Draw() {
+    Step();
+    recorder.Clear();
+    engine().GetSystem<UiSystem>()->Render(recorder);
+    std::vector<Vector2> points;
+    for (const auto& call : recorder.calls) {
+      for (const Vertex& v : call.vertices) points.push_back(PixelToCanvas(v.position));
+    }
+    return points;
+  }
+  static Rect Bounds(const std::vector<Vector2>& points) {
+    Vector2 lo = points.at(0), hi = points.at(0);
+    for (Vector2 p : points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+
+  Image* image = nullptr;
+  RecordingRenderer recorder;
+};
+
+TEST_F(ImageGeometry, WithoutSpriteDrawsAFlatRectangle) {
+  image->color = Color::Hex(0x3366CC, 0.5f);
+  const auto points = Draw();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].texture, 0u);
+  EXPECT_EQ(recorder.triangles(), 2u);
+  EXPECT_EQ(Bounds(points), (Rect{100.f, 100.f, 400.f, 200.f}));
+  EXPECT_EQ(recorder.calls[0].vertices[0].color, Color::Hex(0x3366CC, 0.5f));
+}
+
+TEST_F(ImageGeometry, SpriteUvPutsTheTopRowAtTheTop) {
+  image->sprite = MakeSprite(8, 8);
+  Draw();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].texture, image->sprite->texture());
+  for (const Vertex& v : recorder.calls[0].vertices) {
+    const Vector2 c = PixelToCanvas(v.position);
+    EXPECT_FLOAT_EQ(v.uv.y, c.y > 200.f ? 0.f : 1.f);
+    EXPECT_FLOAT_EQ(v.uv.x, c.x > 300.f ? 1.f : 0.f);
+  }
+}
+
+TEST_F(ImageGeometry, NativeSizeAndPreserveAspect) {
+  image->sprite = MakeSprite(64, 32);
+  image->SetNativeSize();
+  EXPECT_EQ(image->transform().size(), (Vector2{64.f, 32.f}));
+  image->pixelsPerUnitMultiplier = 2.f;
+  image->SetNativeSize();
+  EXPECT_EQ(image->transform().size(), (Vector2{32.f, 16.f}));
+
+  image->transform().SetSize({400.f, 400.f});
+  image->preserveAspect = true;
+  EXPECT_EQ(Bounds(Draw()), (Rect{100.f, 200.f, 400.f, 200.f})) << "a 2:1 sprite centred in a square";
+}
+
+TEST_F(ImageGeometry, SlicedKeepsCornersAtBorderSize) {
+  image->sprite = MakeSprite(32, 32, {8.f, 4.f, 8.f, 12.f});
+  image->type = Image::Type::Sliced;
+  auto points = Draw();
+  EXPECT_EQ(recorder.triangles(), 18u);
+  auto has = [&](Vector2 p) { return std::find(points.begin(), points.end(), p) != points.end(); };
+  // Inner grid lines sit exactly one border in from each edge.
+  for (float x : {100.f, 108.f, 492.f, 500.f}) {
+    for (float y : {100.f, 104.f, 288.f, 300.f}) EXPECT_TRUE(has({x, y})) << x << "," << y;
+  }
+  const auto& v = recorder.calls[0].vertices;
+  EXPECT_FLOAT_EQ(v[1].uv.x, 8.f / 32.f) << "the corner's far edge samples the border";
+  EXPECT_FLOAT_EQ(v[1].uv.y, 1.f);
+
+  image->pixelsPerUnitMultiplier = 2.f;
+  image->fillCenter = false;
+  points = Draw();
+  EXPECT_EQ(recorder.triangles(), 16u);
+  EXPECT_TRUE(has({104.f, 102.f}));
+  EXPECT_TRUE(has({496.f, 294.f}));
+
+  // Borders wider than the rectangle shrink in proportion rather than overlap.
+  image->pixelsPerUnitMultiplier = 1.f;
+  image->transform().SetSize({8.f, 200.f});
+  points = Draw();
+  EXPECT_TRUE(has({104.f, 104.f}));
+  EXPECT_EQ(Bounds(points), (Rect{100.f, 100.f, 8.f, 200.f}));
+}
+
+TEST_F(ImageGeometry, LinearFillsCropFromTheirOrigin) {
+  image->type = Image::Type::Filled;
+  image->sprite = MakeSprite(8, 8);
+  image->fillAmount = 0.25f;
+
+  image->fillMethod = Image::FillMethod::Vertical;
+  EXPECT_EQ(Bounds(Draw()), (Rect{100.f, 100.f, 400.f, 50.f}));
+  float minV = 1.f;
+  for (const Vertex& v : recorder.calls[0].vertices) minV = std::min(minV, v.uv.y);
+  EXPECT_FLOAT_EQ(minV, 0.75f) << "only the bottom quarter of the sprite shows";
+
+  image->fillOrigin = Image::Top;
+  EXPECT_EQ(Bounds(Draw()), (Rect{100.f, 250.f, 400.f, 50.f}));
+
+  image->fillMethod = Image::FillMethod::Horizontal;
+  image->fillOrigin = Image::Right;
+  EXPECT_EQ(Bounds(Draw()), (Rect{400.f, 100.f, 100.f, 200.f}));
+
+  image->fillAmount = 0.f;
+  Draw();
+  EXPECT_EQ(recorder.triangles(), 0u);
+}
+
+TEST_F(ImageGeometry, RadialFillFansFromTheCentre) {
+  image->type = Image::Type::Filled;
+  image->fillMethod = Image::FillMethod::Radial360;
+  image->transform().SetSize({200.f, 200.f});
+  struct Case {
+    float amount;
+    size_t triangles;
+  };
+  // One triangle per stretch between the start, each square corner passed, and the end.
+  for (const Case& c : {Case{0.1f, 1}, Case{0.2f, 2}, Case{0.5f, 3}, Case{0.75f, 4}, Case{1.f, 5}}) {
+    image->fillAmount = c.amount;
+    Draw();
+    EXPECT_EQ(recorder.triangles(), c.triangles) << c.amount;
+  }
+
+  // A quarter clockwise from the bottom ends at the middle of the left side.
+  image->fillAmount = 0.25f;
+  auto points = Draw();
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points[0], (Vector2{200.f, 200.f}));
+  EXPECT_NEAR(points[1].x, 200.f, 1e-3f);
+  EXPECT_NEAR(points[1].y, 100.f, 1e-3f);
+  EXPECT_NEAR(points[3].x, 100.f, 1e-3f);
+  EXPECT_NEAR(points[3].y, 200.f, 1e-3f);
+
+  image->fillClockwise = false;
+  image->fillOrigin = Image::Radial360Top;
+  points = Draw();
+  EXPECT_NEAR(points[1].y, 300.f, 1e-3f);
+  EXPECT_NEAR(points[3].x, 100.f, 1e-3f) << "counter-clockwise from the top also reaches the left";
+}
+
+}  // namespace
+}  // namespace engine

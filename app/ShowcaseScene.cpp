@@ -48,6 +48,7 @@ constexpr std::array<LanguageLine, 8> kLanguages = {{
     {"ไทย", "เล่นเพลงนี้", "th"},
 }};
 
+// Anchored and pivoted at the same point of the parent, so `position` is that edge's offset.
 GameObject* Box(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().SetAnchorPoint(anchor);
@@ -75,30 +76,32 @@ Text* Label(GameObject* o, std::string text, float size, Color color, engine::Te
 }
 
 void BuildHeader(GameObject* canvas) {
-  GameObject* title = Box("Title", canvas, {0.5f, 1.f}, {0.f, -150.f}, {1000.f, 160.f});
+  GameObject* title = Box("Title", canvas, {0.5f, 1.f}, {0.f, -110.f}, {1000.f, 170.f});
   Text* label = Label(title, "Emberglen", 120.f, kGlow, engine::TextAnchor::MiddleCenter);
   label->outlineColor = Color::Hex(0x5A2A10);
   label->outlineDistance = 4.f;
-  GameObject* subtitle = Box("Subtitle", canvas, {0.5f, 1.f}, {0.f, -250.f}, {1000.f, 60.f});
+  GameObject* subtitle = Box("Subtitle", canvas, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 60.f});
   Label(subtitle, "engine showcase", 44.f, kMist, engine::TextAnchor::MiddleCenter);
 }
 
 // Four columns of tiles, each showing one kind of motion the engine animates.
 void BuildTiles(GameObject* canvas) {
-  GameObject* lane = Box("Tiles", canvas, {0.5f, 1.f}, {0.f, -560.f}, {1000.f, 440.f});
+  GameObject* lane = Box("Tiles", canvas, {0.5f, 1.f}, {0.f, -410.f}, {1000.f, 440.f});
   const std::array<const char*, 4> names = {"Rotate", "Fade", "Pulse", "Fill"};
   for (int i = 0; i < 4; ++i) {
     const float x = -375.f + 250.f * static_cast<float>(i);
-    GameObject* shadow = Box("Shadow", lane, {0.5f, 0.5f}, {x + 8.f, -14.f}, {220.f, 380.f});
+    // The card carries its shadow, so the shadow turns and grows with it.
+    GameObject* tile = Box(names[i], lane, {0.5f, 0.5f}, {x, 0.f}, {200.f, 360.f});
+    GameObject* shadow = Box("Shadow", tile, {0.5f, 0.5f}, {8.f, -14.f}, {236.f, 396.f});
     Image* soft = shadow->AddComponent<Image>();
     soft->sprite = engine::GeneratedSprites::Get().SoftShadow(28, 18);
     soft->type = Image::Type::Sliced;
     soft->color = Color::black().WithAlpha(0.45f);
     soft->raycastTarget = false;
 
-    GameObject* tile = Box(names[i], lane, {0.5f, 0.5f}, {x, 0.f}, {200.f, 360.f});
-    Image* face = Panel(tile, Color::white(), 28);
-    GameObject* caption = Box("Caption", tile, {0.5f, 0.f}, {0.f, 40.f}, {200.f, 50.f});
+    GameObject* card = Box("Face", tile, {0.5f, 0.5f}, {}, {200.f, 360.f});
+    Image* face = Panel(card, Color::white(), 28);
+    GameObject* caption = Box("Caption", card, {0.5f, 0.f}, {0.f, 40.f}, {200.f, 50.f});
     Label(caption, names[i], 34.f, kNight, engine::TextAnchor::MiddleCenter);
 
     switch (i) {
@@ -112,7 +115,7 @@ void BuildTiles(GameObject* canvas) {
         engine::DOScale(tile->transform(), 1.12f, 0.6f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
         break;
       default: {
-        GameObject* ring = Box("Ring", tile, {0.5f, 0.5f}, {0.f, 30.f}, {150.f, 150.f});
+        GameObject* ring = Box("Ring", card, {0.5f, 0.5f}, {0.f, 30.f}, {150.f, 150.f});
         Image* fill = ring->AddComponent<Image>();
         fill->sprite = engine::GeneratedSprites::Get().Circle(150);
         fill->color = kEmber;
@@ -128,10 +131,10 @@ void BuildTiles(GameObject* canvas) {
 }
 
 void BuildLanguages(GameObject* canvas) {
-  GameObject* panel = Box("Languages", canvas, {0.5f, 1.f}, {0.f, -1120.f}, {1000.f, 600.f});
+  GameObject* panel = Box("Languages", canvas, {0.5f, 1.f}, {0.f, -920.f}, {1000.f, 620.f});
   Panel(panel, kPanel, 36);
   for (size_t i = 0; i < kLanguages.size(); ++i) {
-    const float y = 255.f - 70.f * static_cast<float>(i);
+    const float y = 245.f - 70.f * static_cast<float>(i);
     GameObject* name = Box("Language", panel, {0.5f, 0.5f}, {-260.f, y}, {420.f, 64.f});
     Text* label = Label(name, kLanguages[i].label, 36.f, kMist, engine::TextAnchor::MiddleLeft);
     label->language = kLanguages[i].language;
@@ -143,7 +146,7 @@ void BuildLanguages(GameObject* canvas) {
 
 // A list longer than its window: drag it, fling it, pull it past an edge.
 void BuildScrollList(GameObject* canvas) {
-  GameObject* view = Box("SongList", canvas, {0.5f, 0.f}, {0.f, 290.f}, {1000.f, 460.f});
+  GameObject* view = Box("SongList", canvas, {0.5f, 0.f}, {0.f, 40.f}, {1000.f, 330.f});
   Panel(view, kPanel, 36);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/AllocationCounter.h"
@@ -20,6 +21,8 @@ engine::EngineOptions QuietOptions() {
   return options;
 }
 
+constexpr double kFrameBudgetMicros = 500.0;
+
 // One frame over a tree of 2,000 UI objects where nothing changes: the cost of a quiet lobby.
 void BM_QuietFrameOver2000UiObjects(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
@@ -29,11 +32,15 @@ void BM_QuietFrameOver2000UiObjects(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) engine.Step();  // settle caches, text and first-frame work
 
   const size_t before = AllocationCount();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) engine.Step();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - started;
   const size_t allocations = AllocationCount() - before;
+  const double microsPerFrame = spent.count() / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
   if (allocations != 0) state.SkipWithError("a steady-state frame allocated on the heap");
+  if (microsPerFrame > kFrameBudgetMicros) state.SkipWithError("a quiet frame went over its 0.5 ms budget");
 }
 BENCHMARK(BM_QuietFrameOver2000UiObjects)->Unit(benchmark::kMicrosecond);
 

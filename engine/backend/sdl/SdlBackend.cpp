@@ -177,9 +177,13 @@ void SdlBackend::UpdateGeometry() {
 }
 
 void SdlBackend::ToggleFullscreen() {
-  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+  const bool leaving = fullscreen();
+  if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
   }
+  // Without a window manager nobody restores the windowed size, so ask for it back.
+  if (leaving && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
   UpdateGeometry();
 }
 

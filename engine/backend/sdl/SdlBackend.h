@@ -65,6 +65,8 @@ class SdlBackend : public Backend {
   std::vector<pid_t> children_;
   uint64_t counterStart_ = 0;
   double counterFrequency_ = 1.0;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   bool quit_ = false;
   bool paused_ = false;
 };

@@ -64,12 +64,16 @@ class Engine {
   World& world() { return world_; }
   CoroutineScheduler& routines() { return routines_; }
   const EngineOptions& options() const { return options_; }
+  // Expires when this engine is destroyed: things that outlive it (cached sprites) check it
+  // before handing anything back to its backend.
+  std::weak_ptr<void> lifetime() const { return lifetime_; }
 
  private:
   void CheckPause();
   void Shutdown();
 
   EngineOptions options_;
+  std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);
   std::unique_ptr<Backend> backend_;
   CoroutineScheduler routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

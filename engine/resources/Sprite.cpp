@@ -7,11 +7,17 @@
 namespace engine {
 
 Sprite::Sprite(std::string name, TextureId texture, int width, int height, SpriteBorder border)
-    : name_(std::move(name)), texture_(texture), width_(width), height_(height), border_(border) {}
+    : name_(std::move(name)),
+      texture_(texture),
+      renderer_(Engine::Exists() ? &Engine::Get().backend().renderer() : nullptr),
+      rendererLifetime_(Engine::Exists() ? Engine::Get().lifetime() : std::weak_ptr<void>()),
+      width_(width),
+      height_(height),
+      border_(border) {}
 
 Sprite::~Sprite() {
-  // Sprites cached by game code may outlive the engine at process exit; the textures went with it.
-  if (texture_ != 0 && Engine::Exists()) Engine::Get().backend().renderer().DestroyTexture(texture_);
+  // A sprite kept past its engine's end must not free a texture id that a later engine reuses.
+  if (texture_ != 0 && renderer_ && !rendererLifetime_.expired()) renderer_->DestroyTexture(texture_);
 }
 
 std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int height, const uint8_t* rgba,

@@ -36,6 +36,8 @@ class Sprite {
  private:
   std::string name_;
   TextureId texture_;
+  IRenderer* renderer_;
+  std::weak_ptr<void> rendererLifetime_;
   int width_;
   int height_;
   SpriteBorder border_;

@@ -174,6 +174,13 @@ TEST_F(Lifecycle, TemplatesBuildCompleteTreesNamedLikeTheTemplate) {
   EXPECT_EQ(first->parent(), board);
   EXPECT_EQ(first->GetComponent<Marker>()->awakeCount, 1);
   EXPECT_TRUE(first->GetComponent<Marker>()->sawChildOnAwake) << "Awake runs once the tree is complete";
+  // A pool keys instances by name; a parked instance keeps its name and is not woken twice.
+  GameObject* holder = GameObject::Create("Pool");
+  holder->SetActive(false);
+  first->SetParent(holder);
+  first->SetParent(board);
+  EXPECT_EQ(first->name(), "TileNormal");
+  EXPECT_EQ(first->GetComponent<Marker>()->awakeCount, 1);
   EXPECT_EQ(Templates::Instantiate("NoSuchTemplate"), nullptr);
   EXPECT_TRUE(LogContains("no template named NoSuchTemplate"));
   Templates::Clear();

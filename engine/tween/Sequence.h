@@ -17,7 +17,7 @@ class SequenceNode;
 class Sequence : public TweenSettings<Sequence> {
  public:
   Sequence() = default;
-  // An empty sequence, playing from the next frame.
+  // An empty sequence; it starts in the next tween pass (this frame, if made before it).
   static Sequence Create();
 
   // After everything so far.

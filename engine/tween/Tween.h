@@ -6,7 +6,8 @@ namespace engine {
 
 // A handle to one tween from the builders in Tweens.h:
 //   DOScale(rt, 1.1f, 0.2f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete([this] { ... });
-// Tweens play from the next frame on, with Ease::OutQuad unless told otherwise.
+// Tweens move in the frame's tween pass, the first one after they are made, with Ease::OutQuad
+// unless told otherwise (the curve game code was tuned with).
 class Tween : public TweenSettings<Tween> {
  public:
   using TweenSettings::TweenSettings;

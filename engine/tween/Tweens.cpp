@@ -85,7 +85,9 @@ int DOKill(Object& target, bool complete) { return Tweens::Kill(target, complete
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                  const Object* target) {
-  FunctionAccess<float> access{std::move(getter), std::move(setter)};
+  FunctionAccess<float> access;
+  access.getter = std::move(getter);
+  access.setter = std::move(setter);
   if (target) {
     access.key = target;
     access.alive = target->aliveToken();
@@ -99,7 +101,10 @@ Tween Tweens::To(float& value, float to, float duration, const Object& target) {
 }
 
 Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
-  return Make<float>(FunctionAccess<float>{[from] { return from; }, std::move(onValue)}, to, duration);
+  FunctionAccess<float> access;
+  access.getter = [from] { return from; };
+  access.setter = std::move(onValue);
+  return Make<float>(std::move(access), to, duration);
 }
 
 int Tweens::Kill(const Object& target, bool complete) {

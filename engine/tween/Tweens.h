@@ -13,8 +13,8 @@ class Graphic;
 class Object;
 class RectTransform;
 
-// Builders named after the calls game code makes on its components. Each tween plays from the
-// next frame, reads its start value when it first plays (after its delay) and dies with its target.
+// Builders named after the calls game code makes on its components. Each tween reads its start
+// value when it first plays (after its delay) and dies with its target.
 Tween DOScale(RectTransform& target, Vector2 to, float duration);
 Tween DOScale(RectTransform& target, float to, float duration);
 Tween DOAnchorPos(RectTransform& target, Vector2 to, float duration);

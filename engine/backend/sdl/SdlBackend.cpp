@@ -118,7 +118,8 @@ SdlBackend::~SdlBackend() {
   renderer_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Video stays up for the rest of the process: quitting it unloads the display libraries SDL
+  // opened, stranding their own allocations, and the next window would only load them again.
 }
 
 double SdlBackend::Seconds() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 
@@ -47,6 +48,17 @@ struct Rect {
   constexpr Vector2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= xMax() && p.y >= y && p.y <= yMax(); }
   constexpr bool operator==(const Rect&) const = default;
+
+  // The smallest rectangle holding every point; empty at the origin for no points.
+  static Rect Enclosing(std::span<const Vector2> points) {
+    if (points.empty()) return {};
+    Vector2 lo = points[0], hi = points[0];
+    for (const Vector2& p : points) {
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
 
   static Rect Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x);
@@ -101,6 +113,12 @@ struct Affine2 {
   }
   bool IsAxisAligned() const { return b == 0.f && c == 0.f; }
 };
+
+// The axis-aligned bounds of `r` carried through `m`.
+inline Rect TransformedBounds(const Affine2& m, const Rect& r) {
+  const Vector2 corners[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()), m.Apply({r.x, r.yMax()})};
+  return Rect::Enclosing(corners);
+}
 
 namespace math {
 inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }

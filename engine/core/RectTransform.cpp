@@ -50,16 +50,7 @@ Affine2 RectTransform::worldMatrix() const {
 }
 
 Rect RectTransform::worldRect() const {
-  const Affine2 m = worldMatrix();
-  const Rect r = rect();
-  const Vector2 corners[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()),
-                              m.Apply({r.x, r.yMax()})};
-  Vector2 lo = corners[0], hi = corners[0];
-  for (const Vector2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  return TransformedBounds(worldMatrix(), rect());
 }
 
 Vector2 RectTransform::worldScale() const {

@@ -83,15 +83,8 @@ void ScrollRect::UpdateBounds() {
   }
   // The content's corners in the viewport's own space.
   const Affine2 toView = view.worldMatrix().Inverse() * content->worldMatrix();
-  const Rect r = content->rect();
-  const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}};
-  Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-  Vector2 hi{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-  for (const Vector2 corner : corners) {
-    const Vector2 p = toView.Apply(corner);
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  }
+  const Rect bounds = TransformedBounds(toView, content->rect());
+  const Vector2 lo = bounds.min(), hi = bounds.max();
   // Content smaller than the view is treated as view-sized around its pivot, so a short list
   // rests where its pivot puts it instead of drifting.
   Vector2 size = hi - lo;

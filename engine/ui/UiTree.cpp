@@ -11,16 +11,6 @@
 namespace engine {
 namespace {
 
-Rect Bounds(const Affine2& m, const Rect& r) {
-  const Vector2 corners[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()), m.Apply({r.x, r.yMax()})};
-  Vector2 lo = corners[0], hi = corners[0];
-  for (const Vector2& c : corners) {
-    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
-
 // Most UI objects are neither rotated nor scaled; skipping the trigonometry for them matters
 // when thousands are laid out every frame.
 Affine2 LocalMatrix(const RectTransform& t, const Rect& parentRect) {
@@ -44,7 +34,7 @@ void ApplyModifiers(UiTree::Node& n) {
     }
   }
   if (n.mask && n.mask->isActiveAndEnabled()) {
-    const Rect box = Bounds(n.world, n.rect);
+    const Rect box = TransformedBounds(n.world, n.rect);
     n.clip = n.clipped ? Rect::Intersect(n.clip, box) : box;
     n.clipped = true;
   }

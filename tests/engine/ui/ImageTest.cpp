@@ -36,14 +36,7 @@ class ImageGeometry : public EngineFixture {
     }
     return points;
   }
-  static Rect Bounds(const std::vector<Vector2>& points) {
-    Vector2 lo = points.at(0), hi = points.at(0);
-    for (Vector2 p : points) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-  }
+  static Rect Bounds(const std::vector<Vector2>& points) { return Rect::Enclosing(points); }
 
   Image* image = nullptr;
   RecordingRenderer recorder;

@@ -29,14 +29,9 @@ class TextDraw : public EngineFixture {
     engine().GetSystem<UiSystem>()->Render(recorder);
   }
   Rect DrawnBounds() const {
-    const auto& v = recorder.calls.at(0).vertices;
-    Vector2 lo = PixelToCanvas(v[0].position), hi = lo;
-    for (const Vertex& x : v) {
-      const Vector2 p = PixelToCanvas(x.position);
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    std::vector<Vector2> points;
+    for (const Vertex& v : recorder.calls.at(0).vertices) points.push_back(PixelToCanvas(v.position));
+    return Rect::Enclosing(points);
   }
 
   Text* label = nullptr;

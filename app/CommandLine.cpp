@@ -26,7 +26,17 @@ std::string UsageText() {
          "  --data-dir DIR      keep saved data, logs and the device id in DIR\n"
          "  --lang CODE         use CODE (such as ko, ja, zh_TW, th) as the system language\n"
          "  --seed N            seed the random generator with N\n"
-         "  --screenshot FILE   write a PNG of the window after --frames frames (default 30), then quit\n";
+         "  --screenshot FILE   write a PNG of the window after --frames frames (default 30), then quit\n"
+         "  --scene NAME        open the scene NAME (TestSong: the game scene for --chart)\n"
+         "  --chart FILE        the chart file the TestSong scene and 'play' use\n"
+         "  --autoplay          let the bot play the run\n"
+         "  --mode Star|Crown   start the run at once in that mode\n"
+         "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched\n"
+         "\n"
+         "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"
+         "  plays one run and prints its result as one JSON line\n"
+         "usage: emberglen chart inspect FILE [--seed N]\n"
+         "  prints the parsed chart as JSON\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -62,6 +72,31 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          o.seed = *n;
          return "";
        }},
+      {"--scene",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--scene needs a scene name";
+         o.scene = v;
+         return "";
+       }},
+      {"--chart",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--chart needs a chart file";
+         o.chart = v;
+         return "";
+       }},
+      {"--mode",
+       [&](const std::string& v) -> std::string {
+         if (v != "Star" && v != "Crown") return "--mode needs Star or Crown, not '" + v + "'";
+         o.mode = v;
+         return "";
+       }},
+      {"--miss-at",
+       [&](const std::string& v) -> std::string {
+         auto n = ParseNumber<int>(v);
+         if (!n || *n < 0) return "--miss-at needs a row number, not '" + v + "'";
+         o.missAt = *n;
+         return "";
+       }},
       {"--screenshot",
        [&](const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -70,12 +105,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
   };
 
-  for (size_t i = 0; i < args.size(); ++i) {
+  size_t first = 0;
+  if (!args.empty() && args[0] == "chart") {
+    o.command = "chart";
+    o.commandArgs.assign(args.begin() + 1, args.end());
+    return result;
+  }
+  if (!args.empty() && args[0] == "play") {
+    o.command = "play";
+    first = 1;
+  }
+  for (size_t i = first; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         result.error = arg + " needs a value";
@@ -91,6 +138,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.headless) result.error = "--screenshot needs the window; drop --headless";
+  if (o.command == "play" && o.chart.empty()) result.error = "play needs --chart FILE";
+  if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star or --mode Crown";
+  if (o.missAt && !o.autoplay) result.error = "--miss-at only steers the autoplay bot; add --autoplay";
   return result;
 }
 

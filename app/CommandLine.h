@@ -9,6 +9,9 @@
 namespace emberglen::app {
 
 struct CommandLine {
+  // "" runs the game; "play" plays one run and reports it; "chart" hands the rest to the chart tool.
+  std::string command;
+  std::vector<std::string> commandArgs;  // for "chart": everything after it
   bool help = false;
   bool headless = false;
   std::optional<int> frames;
@@ -16,6 +19,11 @@ struct CommandLine {
   std::string lang;
   std::optional<uint64_t> seed;
   std::filesystem::path screenshot;
+  std::string scene;             // a scene to open instead of the first one
+  std::filesystem::path chart;   // the chart the TestSong scene and "play" use
+  bool autoplay = false;
+  std::string mode;              // "Star" or "Crown": start the run at once in that mode
+  std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
 };
 
 struct ParseResult {

@@ -17,6 +17,21 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
 }
 
+TEST(CommandLine, ReadsThePlayAndChartCommands) {
+  const ParseResult play = ParseCommandLine(
+      {"play", "--headless", "--autoplay", "--chart", "a.json", "--mode", "Crown", "--miss-at", "12"});
+  ASSERT_EQ(play.error, "");
+  EXPECT_EQ(play.options.command, "play");
+  EXPECT_EQ(play.options.chart, "a.json");
+  EXPECT_EQ(play.options.mode, "Crown");
+  EXPECT_EQ(play.options.missAt, 12);
+  const ParseResult chart = ParseCommandLine({"chart", "inspect", "a.json", "--seed", "3"});
+  EXPECT_EQ(chart.options.command, "chart");
+  EXPECT_EQ(chart.options.commandArgs, (std::vector<std::string>{"inspect", "a.json", "--seed", "3"}));
+  const ParseResult scene = ParseCommandLine({"--scene", "TestSong", "--chart", "b.json"});
+  EXPECT_EQ(scene.options.scene, "TestSong");
+}
+
 struct BadCase {
   std::vector<std::string> args;
   std::string message;
@@ -35,7 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "ten"}, "not 'ten'"}, BadCase{{"--frames", "0"}, "above 0"},
                       BadCase{{"--frames", "12x"}, "not '12x'"}, BadCase{{"--seed", "-3"}, "--seed needs"},
                       BadCase{{"--lang", "../etc"}, "--lang needs a language code"},
-                      BadCase{{"--headless", "--screenshot", "a.png"}, "needs the window"}));
+                      BadCase{{"--headless", "--screenshot", "a.png"}, "needs the window"},
+                      BadCase{{"--mode", "Moon"}, "--mode needs Star or Crown"},
+                      BadCase{{"play", "--mode", "Star"}, "play needs --chart"},
+                      BadCase{{"play", "--chart", "a.json"}, "play needs --mode"},
+                      BadCase{{"--miss-at", "3"}, "add --autoplay"}));
 
 }  // namespace
 }  // namespace emberglen::app

@@ -14,7 +14,8 @@ struct InputState {
   std::array<bool, kKeyCount> pressed{};
   std::array<bool, kKeyCount> released{};
   Input::PointerListener pointerListener;
-  Input::KeyListener keyListener;
+  std::vector<std::pair<int, Input::KeyListener>> keyListeners;
+  int nextKeyListenerId = 1;
   Input::TextListener textListener;
 };
 
@@ -70,7 +71,11 @@ void Input::HandleKey(const KeyEvent& event) {
     if (s.held[k]) s.released[k] = true;
     s.held[k] = false;
   }
-  if (s.keyListener) s.keyListener(event);
+  // Indexed: a listener may add or remove listeners while it runs.
+  for (size_t i = 0; i < s.keyListeners.size(); ++i) {
+    const Input::KeyListener listener = s.keyListeners[i].second;
+    listener(event);
+  }
 }
 
 void Input::HandleText(std::string_view utf8) {
@@ -88,7 +93,16 @@ void Input::EndFrame() {
 void Input::Reset() { State() = InputState{}; }
 
 void Input::SetPointerListener(PointerListener listener) { State().pointerListener = std::move(listener); }
-void Input::SetKeyListener(KeyListener listener) { State().keyListener = std::move(listener); }
+int Input::AddKeyListener(KeyListener listener) {
+  InputState& s = State();
+  const int id = s.nextKeyListenerId++;
+  s.keyListeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Input::RemoveKeyListener(int id) {
+  std::erase_if(State().keyListeners, [id](const auto& entry) { return entry.first == id; });
+}
 void Input::SetTextListener(TextListener listener) { State().textListener = std::move(listener); }
 
 }  // namespace engine

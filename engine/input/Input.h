@@ -40,8 +40,11 @@ class Input {
   using KeyListener = std::function<void(const KeyEvent&)>;
   using TextListener = std::function<void(std::string_view)>;
   static void SetPointerListener(PointerListener listener);
-  static void SetKeyListener(KeyListener listener);
   static void SetTextListener(TextListener listener);
+  // Several parts listen to keys at once (a focused text field, the board's lane keys); each gets
+  // every key event. Returns an id for RemoveKeyListener.
+  static int AddKeyListener(KeyListener listener);
+  static void RemoveKeyListener(int id);
 };
 
 }  // namespace engine

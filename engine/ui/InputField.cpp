@@ -123,7 +123,7 @@ void InputField::ActivateInputField() {
       onValueChanged.Invoke(text_);
     }
   });
-  Input::SetKeyListener([this](const KeyEvent& event) { HandleKey(event); });
+  keyListener_ = Input::AddKeyListener([this](const KeyEvent& event) { HandleKey(event); });
   // Selected, so a press anywhere else deselects it and ends the edit.
   if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&gameObject());
   RefreshDisplay();
@@ -135,7 +135,7 @@ void InputField::DeactivateInputField() {
   if (gFocused == this) {
     gFocused = nullptr;
     Input::SetTextListener(nullptr);
-    Input::SetKeyListener(nullptr);
+    Input::RemoveKeyListener(keyListener_);
   }
   RefreshDisplay();
   onEndEdit.Invoke(text_);

@@ -64,6 +64,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   bool focused_ = false;
+  int keyListener_ = 0;
   bool caretVisible_ = false;
   double caretPhaseStart_ = 0.0;
 };

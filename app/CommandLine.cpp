@@ -30,7 +30,7 @@ std::string UsageText() {
          "  --scene NAME        open the scene NAME (TestSong: the game scene for --chart)\n"
          "  --chart FILE        the chart file the TestSong scene and 'play' use\n"
          "  --autoplay          let the bot play the run\n"
-         "  --mode Star|Crown   start the run at once in that mode\n"
+         "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
          "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"

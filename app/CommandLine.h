@@ -22,7 +22,7 @@ struct CommandLine {
   std::string scene;             // a scene to open instead of the first one
   std::filesystem::path chart;   // the chart the TestSong scene and "play" use
   bool autoplay = false;
-  std::string mode;              // "Star" or "Crown": start the run at once in that mode
+  std::string mode;              // "Star" or "Crown": the start tile the autoplay bot touches
   std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
 };
 

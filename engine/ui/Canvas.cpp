@@ -18,10 +18,12 @@ const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 void Canvas::OnEnable() {
   Registry().push_back(this);
-  if (isRootCanvas()) {
-    transform().Stretch();
-    transform().SetRootArea(canvasSize());
-  }
+  if (isRootCanvas()) transform().Stretch();
+  FitRootArea();
+}
+
+void Canvas::FitRootArea() {
+  if (isRootCanvas()) transform().SetRootArea(canvasSize());
 }
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }

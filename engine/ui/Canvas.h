@@ -26,6 +26,10 @@ class Canvas : public Behaviour {
   // The sorting order this canvas is drawn with: its own if root or overriding, else its parent's.
   int effectiveSortingOrder() const;
 
+  // Fits a root canvas's rectangle to the screen in canvas units. The UI system does this every
+  // frame; setup code that measures before the first frame calls it after changing the scaler.
+  void FitRootArea();
+
   // Every enabled canvas, in enabling order.
   static const std::vector<Canvas*>& All();
 

@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
 namespace engine {
+
+void CanvasScaler::OnEnable() {
+  if (auto* canvas = GetComponent<Canvas>()) canvas->FitRootArea();
+}
 
 float CanvasScaler::ScaleFor(Vector2 screenSize) const {
   if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f || screenSize.x <= 0.f || screenSize.y <= 0.f) {

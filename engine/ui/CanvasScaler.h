@@ -14,6 +14,10 @@ class CanvasScaler : public Behaviour {
 
   // Output pixels per canvas unit for a screen of `screenSize` pixels.
   float ScaleFor(Vector2 screenSize) const;
+
+ protected:
+  // A scaler added after its canvas changes the canvas size at once, not only from the next frame.
+  void OnEnable() override;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 void UiSystem::LateUpdate() {
-  for (Canvas* canvas : tree_.CollectRootCanvases()) canvas->transform().SetRootArea(canvas->canvasSize());
+  for (Canvas* canvas : tree_.CollectRootCanvases()) canvas->FitRootArea();
 }
 
 void UiSystem::Render(IRenderer& renderer) {

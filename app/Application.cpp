@@ -3,7 +3,9 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ChartCommand.h"
 #include "app/CommandLine.h"
+#include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -11,6 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DesktopBackend.h"
+#include "frame/SceneTestSong.h"
+#include "game/classic/AutoPlayer.h"
+#include "game/classic/KeyboardLanes.h"
+#include "game/classic/SceneGame.h"
+#include "song/SongParser.h"
 
 namespace emberglen::app {
 namespace {
@@ -30,6 +37,40 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   return backend;
 }
 
+// The scene to open first and the input that plays it. Returns false with a message when the
+// options name something that cannot be opened.
+bool OpenFirstScene(const CommandLine& cl) {
+  RegisterShowcaseScene();
+  SceneGame::Register();
+  SceneTestSong::Register();
+  if (cl.scene.empty()) {
+    engine::SceneManager::LoadScene(kShowcaseScene);
+    return true;
+  }
+  if (cl.scene == SceneTestSong::kSceneName) {
+    std::string problem;
+    if (cl.chart.empty() || !SongParser::ParseChartFile(cl.chart, &problem)) {
+      std::cerr << "emberglen: " << (cl.chart.empty() ? "the TestSong scene needs --chart FILE" : problem) << "\n";
+      return false;
+    }
+    SceneTestSong::chartFile = cl.chart;
+  } else if (!engine::SceneManager::Has(cl.scene)) {
+    std::cerr << "emberglen: no scene named '" << cl.scene << "'\n";
+    return false;
+  }
+  engine::SceneManager::LoadScene(cl.scene);
+
+  engine::GameObject* players = engine::GameObject::Create("Players");
+  engine::DontDestroyOnLoad(players);
+  players->AddComponent<KeyboardLanes>();
+  if (cl.autoplay) {
+    auto* bot = players->AddComponent<AutoPlayer>();
+    bot->startMode = cl.mode == "Crown" ? ModeType::Crown : ModeType::Star;
+    bot->missAtRow = cl.missAt;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -43,6 +84,8 @@ int Main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (cl.command == "chart") return RunChartCommand(cl.commandArgs, std::cout, std::cerr);
+  if (cl.command == "play") return RunPlayCommand(cl, std::cout, std::cerr);
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
   if (!backend) return 1;
@@ -54,8 +97,7 @@ int Main(int argc, char** argv) {
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 
-  RegisterShowcaseScene();
-  engine::SceneManager::LoadScene(kShowcaseScene);
+  if (!OpenFirstScene(cl)) return 2;
 
   std::optional<int> frames = cl.frames;
   if (!cl.screenshot.empty()) {

@@ -1,0 +1,22 @@
+#include "frame/SceneTestSong.h"
+
+#include <memory>
+
+#include "data/SongData.h"
+#include "engine/core/SceneManager.h"
+#include "game/classic/GameManager.h"
+#include "game/classic/SceneGame.h"
+
+namespace emberglen {
+
+void SceneTestSong::Register() { engine::SceneManager::Register(kSceneName, Build); }
+
+void SceneTestSong::Build() {
+  auto song = std::make_shared<SongData>();
+  song->chartFile = chartFile;
+  song->songJsonName = chartFile.stem().string();
+  GameManager::currentSong = std::move(song);
+  SceneGame::Build();
+}
+
+}  // namespace emberglen

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Coroutine.h"
+#include "frame/MonoSingleton.h"
+#include "song/GameMode.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace emberglen {
+
+class InGameStateUI;
+class RunNoticeOverlay;
+class SongData;
+
+// Runs one classic run of `currentSong`: lays the board, waits for a start tile, drives the board
+// every frame, counts the score, raises tier and tempo at the chart's markers, runs bonus time after
+// each play-through, and hands the outcome to the result screen and the player record.
+class GameManager : public MonoSingleton<GameManager> {
+ public:
+  // Set by the lobby before the game scene loads; survives scene changes.
+  static inline std::shared_ptr<SongData> currentSong;
+
+  std::optional<GameMode> currentMode;
+  int currentTier = 0;
+  int originTier = 0;
+  int currentScore = 0;
+  int collectedJewel = 0;
+  int songPlayCount = 0;
+  int restartCount = 0;
+  int getPresentBoxCount = 0;
+  bool isStartGame = false;
+  bool isPlaying = false;
+  bool isBonusTime = false;
+  bool isEndGame = false;
+
+  InGameStateUI* ingameStateUI = nullptr;
+  engine::GameObject* extraUI = nullptr;
+  engine::Image* afterBackground = nullptr;
+  engine::RectTransform* selectInstrumentPanel = nullptr;
+  engine::CoroutineHandle gameLoopCoroutine;
+  // Stands in for the game-over and result popups while their templates are not registered.
+  RunNoticeOverlay* runNoticeOverlay = nullptr;
+
+  void Init();
+  void GameStart(GameMode mode);
+  void AddScore(int addScore);
+  void UpgradeTier(int passedRow);
+  void SongClear();
+  void BonusEnd();
+  void GameOver(int gameOverRow);
+  void SetGameRestart();
+  void GameReStart();
+  void ShowGameResult();
+  void OpenResultPopup();
+  void ReturnToLobby();
+  void RestartGame();
+  bool IsPlayedTier(int tier) const;
+  bool GetCanPresentBoxCreate(int tier) const;
+  int GetRewardJewelCount() const;
+  void SetInstrumentPanelPos();
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  void GameLoopStart();
+  engine::Coroutine GameLoop();
+  engine::Coroutine GameOverSequence(int gameOverRow);
+  void ShowInterimResult();
+
+  engine::CoroutineHandle gameOverCoroutine_;
+};
+
+}  // namespace emberglen

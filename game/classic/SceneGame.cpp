@@ -1,0 +1,147 @@
+#include "game/classic/SceneGame.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/classic/ClassicTemplates.h"
+#include "game/classic/GameBoardManager.h"
+#include "game/classic/GameManager.h"
+#include "game/classic/InGameStateUI.h"
+#include "game/classic/RunNoticeOverlay.h"
+#include "game/common/TierUI.h"
+#include "services/AdNetworkManager.h"
+#include "services/AppEventManager.h"
+
+namespace emberglen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color kNight = Color::Hex(0x14122B);
+constexpr Color kEmberTop = Color::Hex(0x3A1E4F, 0.55f);
+constexpr Color kEmberBottom = Color::Hex(0xB8532A, 0.55f);
+
+GameObject* Stretched(const char* name, GameObject* parent) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().Stretch();
+  return o;
+}
+
+// The warm glow that fades in as the song goes on: a vertical gradient, dusk above, embers below.
+std::shared_ptr<engine::Sprite> EmberGradient() {
+  constexpr int kHeight = 64;
+  std::vector<uint8_t> rgba(static_cast<size_t>(kHeight) * 4 * 4);
+  for (int y = 0; y < kHeight; ++y) {
+    const float t = static_cast<float>(y) / (kHeight - 1);  // 0 at the top row
+    const Color c{kEmberTop.r + (kEmberBottom.r - kEmberTop.r) * t, kEmberTop.g + (kEmberBottom.g - kEmberTop.g) * t,
+                  kEmberTop.b + (kEmberBottom.b - kEmberTop.b) * t, kEmberTop.a};
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* px = &rgba[(static_cast<size_t>(y) * 4 + x) * 4];
+      px[0] = static_cast<uint8_t>(c.r * 255.f);
+      px[1] = static_cast<uint8_t>(c.g * 255.f);
+      px[2] = static_cast<uint8_t>(c.b * 255.f);
+      px[3] = static_cast<uint8_t>(c.a * 255.f);
+    }
+  }
+  return engine::Sprite::FromPixels("ember-gradient", 4, kHeight, rgba.data());
+}
+
+engine::Text* Label(GameObject* o, float size) {
+  engine::Text* label = o->AddComponent<engine::Text>();
+  label->fontSize = size;
+  label->color = Color::white();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  label->outlineColor = kNight;
+  label->outlineDistance = 4.f;
+  label->raycastTarget = false;
+  return label;
+}
+
+InGameStateUI* BuildStateUI(GameObject* canvas) {
+  GameObject* state = GameObject::Create("StateUI", canvas);
+  state->transform().SetAnchorPoint({0.5f, 1.f});
+  state->transform().anchoredPosition = {0.f, -140.f};
+  state->transform().sizeDelta = {600.f, 180.f};
+  GameObject* score = Stretched("Score", state);
+  engine::Text* textScore = Label(score, 130.f);
+  textScore->text = "0";
+  TierUI* tierUI = TierUI::Create(state, 120.f, 24.f);
+  tierUI->gameObject().SetActive(false);
+  InGameStateUI* ui = state->AddComponent<InGameStateUI>();
+  ui->textScore = textScore;
+  ui->tierUI = tierUI;
+  return ui;
+}
+
+GameObject* BuildExtraUI(GameObject* canvas) {
+  GameObject* extra = Stretched("ExtraUI", canvas);
+  GameObject* hint = GameObject::Create("Hint", extra);
+  hint->transform().SetAnchorPoint({0.5f, 0.5f});
+  hint->transform().sizeDelta = {1000.f, 100.f};
+  Label(hint, 60.f)->text = "Touch a tempo to start";
+  return extra;
+}
+
+}  // namespace
+
+void SceneGame::Register() { engine::SceneManager::Register(kSceneName, Build); }
+
+void SceneGame::Build() {
+  ClassicTemplates::Register();
+
+  // Assembled inactive so every behaviour wakes with its references already set.
+  // The canvas is the root, so it spans the screen.
+  GameObject* canvas = GameObject::Create("Game");
+  canvas->SetActive(false);
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  canvas->AddComponent<SceneGame>();
+
+  GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
+  // Between the board's background and its dividers, so it tints the lanes and not the tiles;
+  // touches pass through it to the background.
+  GameObject* view = board->gameObject().parent();
+  GameObject* glow = Stretched("AfterBackground", view);
+  glow->SetSiblingIndex(1);
+  engine::Image* afterBackground = glow->AddComponent<engine::Image>();
+  afterBackground->sprite = EmberGradient();
+  afterBackground->color = {1.f, 1.f, 1.f, 0.f};
+  afterBackground->raycastTarget = false;
+
+  InGameStateUI* stateUI = BuildStateUI(canvas);
+  GameObject* extraUI = BuildExtraUI(canvas);
+  GameObject* instrumentPanel = GameObject::Create("InstrumentPanel", canvas);
+  instrumentPanel->transform().anchorMin = {0.f, 0.f};
+  instrumentPanel->transform().anchorMax = {1.f, 0.f};
+  instrumentPanel->transform().pivot = {0.5f, 0.f};
+  instrumentPanel->transform().sizeDelta = {0.f, 160.f};
+  RunNoticeOverlay* overlay = RunNoticeOverlay::Create(canvas);
+
+  GameManager* game = canvas->AddComponent<GameManager>();
+  game->ingameStateUI = stateUI;
+  game->extraUI = extraUI;
+  game->afterBackground = afterBackground;
+  game->selectInstrumentPanel = &instrumentPanel->transform();
+  game->runNoticeOverlay = overlay;
+
+  canvas->SetActive(true);
+}
+
+void SceneGame::Start() {
+  AdNetworkManager::Instance()->HideBannerAd();
+  engine::Time::SetTargetFrameRate(kFPS);
+  AppEventManager::Instance()->SendAppEventInitialLaunchFunnel(
+      AppEventManager::InitialLaunchFunnelSteps::_04EnteredFirstGamePlayScreen, "N/A");
+}
+
+}  // namespace emberglen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace emberglen {
+
+// The classic run scene: builds the canvas, the board, the run controller and its display, and
+// configures the frame when the scene is shown.
+class SceneGame : public engine::Behaviour {
+ public:
+  static inline const char* const kSceneName = "Game";
+  // The frame-rate target during runs.
+  static constexpr int kFPS = 50;
+
+  // Registers the scene builder with the engine's scene manager.
+  static void Register();
+  // Builds the scene's tree; the run starts by itself when `GameManager::currentSong` is set.
+  static void Build();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace emberglen

@@ -1,0 +1,181 @@
+#include "game/classic/TileLong.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/classic/FootPrintAnimator.h"
+#include "game/classic/GameBoardManager.h"
+#include "game/classic/GameManager.h"
+#include "game/common/ObjectGenerator.h"
+#include "song/SongPlayManager.h"
+
+namespace emberglen {
+
+namespace {
+
+// The label's score text, built without the heap: "+" and up to ten digits fit the string's
+// inline storage.
+void ShowPoints(engine::Text& label, int points) {
+  char buffer[16];
+  int n = 0;
+  buffer[n++] = '+';
+  char digits[12];
+  int d = 0;
+  unsigned value = static_cast<unsigned>(std::max(points, 0));
+  do {
+    digits[d++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value);
+  while (d) buffer[n++] = digits[--d];
+  label.text.assign(buffer, static_cast<size_t>(n));
+}
+
+}  // namespace
+
+void TileLong::Awake() {
+  if (textScore) originFontSize = textScore->fontSize;
+  if (tileImage) originTileWidth = tileImage->transform().size().x;
+  if (footPrintStartAnim) footPrintPosY = footPrintStartAnim->transform().anchoredPosition.y;
+  soundSpots_.reserve(kSoundSpotsInAdvance);
+  // Spots once parented under the line leave its child list sized for them, so placing the notes of
+  // a later chord never grows it.
+  if (soundLine) {
+    for (int i = 0; i < kSoundSpotsInAdvance; ++i) {
+      engine::GameObject* spot = ObjectGenerator::Instance()->GenerateObject(soundSpotPrefeb, &soundLine->gameObject());
+      if (!spot) break;
+      soundSpots_.push_back(spot);
+    }
+    ReturnSoundSpots();
+  }
+  Tile::Awake();
+}
+
+void TileLong::Init() {
+  Tile::Init();
+  SetAlpha(1.f);
+  if (touchImage) touchImage->transform().sizeDelta.y = 0.f;
+  if (touchEffect) touchEffect->SetActive(false);
+  if (textScore) textScore->gameObject().SetActive(false);
+  if (footPrintStartAnim) footPrintStartAnim->SetBool("glowStart", false);
+  isTouching = false;
+  holding_ = false;
+}
+
+void TileLong::SetData(const std::vector<Note>& notes, int col, int row, int length) {
+  Tile::SetData(notes, col, row, length);
+  ReturnSoundSpots();
+  PlaceSoundSpots();
+}
+
+void TileLong::PlaceSoundSpots() {
+  if (!soundLine) return;
+  const Note* previous = nullptr;
+  for (const Note& note : noteList) {
+    if (previous && note.delay == previous->delay) continue;
+    previous = &note;
+    const float a = note.delay * 4.f;
+    if (a > static_cast<float>(length - 1)) break;
+    engine::GameObject* spot = ObjectGenerator::Instance()->GenerateObject(soundSpotPrefeb, &soundLine->gameObject());
+    if (!spot) return;
+    const float anchorY = length > 1 ? a / static_cast<float>(length - 1) : 0.f;
+    spot->transform().anchorMin = spot->transform().anchorMax = {0.5f, anchorY};
+    soundSpots_.push_back(spot);
+  }
+}
+
+void TileLong::ReturnSoundSpots() {
+  for (engine::GameObject* spot : soundSpots_) ObjectGenerator::Instance()->UnActiveObject(spot);
+  soundSpots_.clear();
+}
+
+void TileLong::SetImage() {
+  // Every design shows the built picture until the design tables are loaded.
+  if (tileImage && defaultImage) tileImage->sprite = defaultImage;
+}
+
+void TileLong::OnPointerDown(engine::PointerEventData&) {
+  if (!CanTouchWhilePlaying()) return;
+  playChordCoroutine = SongPlayManager::Instance()->PlayChord_InGame(noteList);
+  Touching();
+  CheckRowComplete();
+  isClearTile = true;
+}
+
+void TileLong::OnPointerUp(engine::PointerEventData&) {
+  if (playChordCoroutine) SongPlayManager::Instance()->StopChord(playChordCoroutine);
+  playChordCoroutine = {};
+  isTouching = false;
+}
+
+void TileLong::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
+  Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+  if (soundLine) {
+    soundLine->anchorMin = {0.5f, 0.f};
+    soundLine->anchorMax = {0.5f, 1.f};
+    soundLine->pivot = {0.5f, 0.5f};
+    soundLine->anchoredPosition = {};
+    soundLine->sizeDelta.y = -tileHeight;
+  }
+  if (originTileWidth <= 0.f) return;
+  const float ratio = TileWidthFor(tileWidth) / originTileWidth;
+  if (textScore) textScore->fontSize = std::nearbyint(originFontSize * ratio);
+  if (touchEffect) touchEffect->transform().localScale = {ratio, ratio};
+  if (footPrintStartAnim) {
+    footPrintStartAnim->transform().localScale = {ratio, ratio};
+    footPrintStartAnim->transform().anchoredPosition = {0.f, ratio * footPrintPosY};
+  }
+}
+
+void TileLong::Touching() {
+  isTouching = true;
+  holding_ = true;
+  if (touchEffect) touchEffect->SetActive(true);
+  if (footPrintStartAnim) footPrintStartAnim->SetBool("glowStart", true);
+  totalHeight_ = tileImage ? tileImage->transform().size().y : transform().size().y;
+  if (touchImage) touchImage->transform().sizeDelta.y = 0.5f * GameBoardManager::Instance()->GetTileHeight();
+  heldTime_ = 0.f;
+  fullTime_ = static_cast<float>(length - 1) * 0.25f + 0.125f;
+  holdSpeed_ = GameBoardManager::Instance()->currentBPM / 120.f;
+}
+
+void TileLong::Update() {
+  if (holding_) HoldStep();
+}
+
+void TileLong::HoldStep() {
+  if (!isTouching || heldTime_ > fullTime_) {
+    EndHold();
+    return;
+  }
+  if (touchImage) {
+    float& height = touchImage->transform().sizeDelta.y;
+    height = std::min(totalHeight_, height + GameBoardManager::Instance()->GetBoardSpeed());
+  }
+  heldTime_ += engine::Time::deltaTime() * holdSpeed_;
+}
+
+void TileLong::EndHold() {
+  holding_ = false;
+  isTouching = false;
+  const int points = static_cast<int>(std::floor(heldTime_ * 4.f)) + 1;
+  GameManager::Instance()->AddScore(points);
+  if (textScore) {
+    ShowPoints(*textScore, points);
+    textScore->gameObject().SetActive(true);
+  }
+  ReturnSoundSpots();
+  if (touchEffect) touchEffect->SetActive(false);
+  SetAlpha(kTouchedAlpha);
+}
+
+void TileLong::OnDisable() {
+  // A tile parked mid-hold (a new board laid under the finger) scores nothing later.
+  holding_ = false;
+  isTouching = false;
+}
+
+}  // namespace emberglen

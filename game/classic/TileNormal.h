@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/classic/Tile.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace emberglen {
+
+// One column, one row: the ordinary short tile.
+class TileNormal : public Tile {
+ public:
+  // Invisible, taller than the tile, so a touch slightly off it still hits.
+  engine::RectTransform* touchSpace = nullptr;
+  // The player-design view, shown instead of the picture for a player-made design.
+  engine::GameObject* customizeTile = nullptr;
+
+  void SetImage() override;
+  void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;
+
+  // How far the touch area reaches past the tile's bottom and top, in rows.
+  static constexpr float kTouchSpaceReach = 0.3f;
+};
+
+}  // namespace emberglen

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/classic/Tile.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace emberglen {
+
+// Two columns wide, short.
+class TileNormalBig : public Tile {
+ public:
+  engine::GameObject* customizeTile = nullptr;
+  // The shadow under the tile, tinted with the design's shadow colour.
+  engine::Image* imageShadow = nullptr;
+  engine::RectTransform* touchSpace = nullptr;
+
+  void Init() override;
+  void SetImage() override;
+  void OnPointerDown(engine::PointerEventData& pointerEventData) override;
+  void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;
+  void SetTilePosition(float tileWidth, float tileHeight, int col, int row) override;
+};
+
+}  // namespace emberglen

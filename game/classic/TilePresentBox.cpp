@@ -1,0 +1,38 @@
+#include "game/classic/TilePresentBox.h"
+
+#include "engine/ui/Image.h"
+#include "game/classic/GameManager.h"
+#include "services/AppEventManager.h"
+
+namespace emberglen {
+
+void TilePresentBox::Init() {
+  Tile::Init();
+  SetAlpha(1.f);
+}
+
+void TilePresentBox::OnPointerDown(engine::PointerEventData&) {
+  if (isClearTile || !GameManager::Instance()->isPlaying) return;
+  isClearTile = true;
+  GameManager::Instance()->getPresentBoxCount += 1;
+  AppEventManager::Instance()->SendGiftBoxEarnedAppEvent();
+  SetAlpha(0.f);
+}
+
+void TilePresentBox::MissTile() { isClearTile = true; }
+
+void TilePresentBox::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
+  // The picture keeps its proportions.
+  if (tileImage && tileImage->sprite && tileImage->sprite->width() > 0) {
+    const engine::Vector2 picture = tileImage->sprite->size();
+    SetSize(tileWidth, tileWidth * (picture.y / picture.x));
+  } else {
+    Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+  }
+}
+
+bool TilePresentBox::IsSameRowTouchGameOver() const { return false; }
+
+bool TilePresentBox::IsIgnorableTile() const { return true; }
+
+}  // namespace emberglen

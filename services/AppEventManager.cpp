@@ -1,0 +1,142 @@
+#include "services/AppEventManager.h"
+
+#include <fstream>
+
+#include "data/PlayerDataManager.h"
+#include "data/SongData.h"
+#include "song/Song.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/classic/GameBoardManager.h"
+#include "game/classic/GameManager.h"
+
+namespace emberglen {
+namespace {
+
+const char* YesNo(bool value) { return value ? "YES" : "NO"; }
+
+// The song title and number of the current run, or "N/A" and -1 without one.
+void AddSong(nlohmann::json& parameters) {
+  const auto& data = GameManager::currentSong;
+  const auto song = data && data->isSongLoaded() ? data->GetSong() : nullptr;
+  parameters["SONG_TITLE"] = song ? song->name : std::string("N/A");
+  parameters["SONG_NUMBER"] = data ? data->id : -1;
+}
+
+}  // namespace
+
+const char* AppEventManager::StepLabel(InitialLaunchFunnelSteps step) {
+  switch (step) {
+    case InitialLaunchFunnelSteps::_01AppLaunched: return "01. App Launched";
+    case InitialLaunchFunnelSteps::_01_1AgeGate: return "01-1. Age Gate";
+    case InitialLaunchFunnelSteps::_02FirstGameScreenIsDisplayed: return "02. First Game Screen is Displayed";
+    case InitialLaunchFunnelSteps::_03FirstTimeTouched: return "03. First Time Touched";
+    case InitialLaunchFunnelSteps::_03_2CharacterSelect: return "03_2. Character Select";
+    case InitialLaunchFunnelSteps::_03_3FirstPlay: return "03_3. First Play";
+    case InitialLaunchFunnelSteps::_04EnteredFirstGamePlayScreen: return "04. Entered First Game Play Screen";
+    case InitialLaunchFunnelSteps::_05TouchedStartTile: return "05. Touched Start Tile";
+    case InitialLaunchFunnelSteps::_06FirstPlayFinished: return "06. First Play Finished";
+    case InitialLaunchFunnelSteps::_07BackToLobby: return "07. Back To Lobby";
+    case InitialLaunchFunnelSteps::_08FirstTimeUnlockSong: return "08. First Time Unlock Song";
+  }
+  return "";
+}
+
+std::string AppEventManager::GetEndState(int tier, bool isForceQuit) {
+  if (isForceQuit) return "ETC";
+  if (tier == 0) return "Failed";
+  if (tier >= 1 && tier <= 6) return std::to_string(tier) + " Star";
+  return "ETC";
+}
+
+std::string AppEventManager::GetGiftBoxPoint(int tier) {
+  if (tier > 5) return "CROWN BONUSTIME";
+  if (tier == 5) return "CROWN 2~3";
+  if (tier == 3 || tier == 4) return "STAR BONUSTIME";
+  if (tier == 2) return "STAR 2~3";
+  return "Unknown";
+}
+
+void AppEventManager::SendAppEvent(std::string_view name, float valToSum, const nlohmann::json& parameters) {
+  const nlohmann::json line = {{"event", name}, {"value", valToSum}, {"parameters", parameters}};
+  const std::filesystem::path& folder = engine::Platform::dataFolder();
+  if (folder.empty()) return;
+  std::ofstream sink(folder / "analytics.jsonl", std::ios::app);
+  if (sink) sink << line.dump() << '\n';
+  else engine::Log::Warning("analytics: cannot write the event sink in the data folder");
+}
+
+void AppEventManager::SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps step, std::string_view parameter) {
+  if (!PlayerDataManager::Instance()->GetIsFirstPlay()) return;
+  if (!pastStep.insert(step).second) return;
+  nlohmann::json parameters = {{"step", StepLabel(step)}, {"parameter", parameter}};
+  AddSong(parameters);
+  SendAppEvent("INITIAL_LAUNCH_FUNNEL", 0.f, parameters);
+}
+
+void AppEventManager::SendGameStartedAppEvent() {
+  GameManager* game = GameManager::Instance();
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  nlohmann::json parameters;
+  AddSong(parameters);
+  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
+  parameters["DID_EVER_CLEAR_BEFORE"] = YesNo(player->isClearedSong(songId));
+  parameters["PLAYER_JEWEL_BALANCE_BEFORE_EVENT"] = player->GetOwnJewel();
+  parameters["START_LIST"] = ToString(gameStartPlacement);
+  SendAppEvent("GAME_STARTED", 1.f, parameters);
+}
+
+void AppEventManager::SendGameEndedAppEvent(bool isForceQuit) {
+  GameManager* game = GameManager::Instance();
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  const int bestScore = player->GetBestScore(songId);
+  nlohmann::json parameters;
+  AddSong(parameters);
+  parameters["END_STATE"] = GetEndState(game->currentTier, isForceQuit);
+  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
+  parameters["IS_CROWN_MODE"] = YesNo(game->currentMode && game->currentMode->type == ModeType::Crown);
+  parameters["BPM_FINAL"] = GameBoardManager::HasInstance() ? GameBoardManager::Instance()->goalBPM : 0.f;
+  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
+  parameters["SCORE"] = game->currentScore;
+  parameters["COUNT_CONTINUED"] = game->restartCount;
+  parameters["DID_COUNTINUE"] = YesNo(game->restartCount > 0);
+  parameters["JEWEL_REWARDED"] = game->collectedJewel + game->GetRewardJewelCount();
+  parameters["IS_HIGH_SCORE"] = bestScore == 0 ? std::string("N/A") : YesNo(game->currentScore > bestScore);
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
+  SendAppEvent("GAME_ENDED", static_cast<float>(game->currentScore), parameters);
+}
+
+void AppEventManager::SendGiftBoxEarnedAppEvent() {
+  GameManager* game = GameManager::Instance();
+  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  nlohmann::json parameters;
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = PlayerDataManager::Instance()->GetSongPlayCount(songId) - 1;
+  AddSong(parameters);
+  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
+  parameters["GIFTBOX_GET_POINT"] = GetGiftBoxPoint(game->currentTier);
+  parameters["CONTINUE_COUNT"] = game->restartCount;
+  SendAppEvent("GIFTBOX_EARNED", 1.f, parameters);
+}
+
+void AppEventManager::SendJewelEarnedAppEvent(int gainJewel, EarnedBy earnedBy) {
+  const int now = PlayerDataManager::Instance()->GetOwnJewel();
+  SendAppEvent("JEWEL_EARNED", static_cast<float>(gainJewel),
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", now - gainJewel},
+                {"PLAYER_JEWEL_BALANCE_AFTER_EVENT", now},
+                {"HOW_MANY_JEWELS", gainJewel},
+                {"EARNED_BY", ToString(earnedBy)}});
+}
+
+void AppEventManager::SendJewelConsumedAppEvent(int useJewel, ConsumedBy consumedBy) {
+  const int now = PlayerDataManager::Instance()->GetOwnJewel();
+  SendAppEvent("JEWEL_CONSUMED", static_cast<float>(useJewel),
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", now + useJewel},
+                {"PLAYER_JEWEL_BALANCE_AFTER_EVENT", now},
+                {"HOW_MANY_JEWELS", useJewel},
+                {"ConsumedBy", ToString(consumedBy)}});
+}
+
+}  // namespace emberglen

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "song/Chord.h"
+#include "song/Song.h"
+#include "song/TileGenerateType.h"
+
+namespace emberglen {
+
+// Turns chart JSON into a Song and chooses the column of every chord's tile.
+class SongParser {
+ public:
+  // One tile still standing on the board while later chords are placed.
+  struct TilePosData {
+    TileGenerateType tileGenerateType = TileGenerateType::None;
+    int row = 0;  // the chord's startRow
+    int col = 0;  // chosen column
+    int length = 0;
+  };
+
+  // A malformed chart gives nullptr and one message "Chart <source>: <problem>": into `error` when
+  // given (the caller reports it), else as a warning log line. Never throws.
+  static std::shared_ptr<const Song> ParseSong(std::string_view songJson, std::string_view source = "(text)",
+                                               std::string* error = nullptr);
+  // A chart file anywhere on disk (developer scenes, the command line), reported as ParseSong does;
+  // a file that cannot be read is "Chart <file>: cannot be read".
+  static std::shared_ptr<const Song> ParseChartFile(const std::filesystem::path& file, std::string* error = nullptr);
+
+  // One column per chord, same index; random (engine::Random) and new at every call.
+  // Doubles need totalLine ≥ 3, wide tiles totalLine ≥ 2.
+  static std::vector<int> GetTilePosList(const std::vector<Chord>& chords, int totalLine);
+
+ private:
+  static std::shared_ptr<const Song> ParseDocument(const nlohmann::json& document);
+  static void SetSongData(Song& song, const nlohmann::json& headerData);
+  static void SetTrackData(Song& song, const nlohmann::json& trackData);
+  static TileGenerateType GetTileType(std::string_view key, float duration);
+  static bool IsNoteKey(std::string_view key);
+
+  static int GetPutTilePos(TileGenerateType generateType, const std::vector<int>& emptyPosList, int totalLine,
+                           const std::vector<Chord>& cordList, int curIndex);
+  static void RemoveTileDataList(std::vector<TilePosData>& tilePosDataList, std::vector<int>& emptyPosList, int nowrow);
+  static void AddTileDataList(std::vector<int>& emptyPosList, std::vector<TilePosData>& tilePosDataList,
+                              const TilePosData& addTileData);
+};
+
+}  // namespace emberglen

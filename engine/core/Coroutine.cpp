@@ -1,6 +1,8 @@
 #include "engine/core/Coroutine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
 #include <exception>
 #include <string>
 
@@ -15,6 +17,69 @@ CoroutineScheduler* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
+
+namespace {
+
+// Routine frames by size class: freed frames are kept on free lists and new ones are carved from
+// large arenas, so starting routines in play (a routine per touched tile, a tier display) costs no
+// heap allocation once the first arena exists. Routines run on the main thread only: no lock.
+class FramePool {
+ public:
+  static constexpr std::size_t kGranule = 64;
+  static constexpr std::size_t kClasses = 32;  // up to 2 KiB; larger frames use the heap
+  static constexpr std::size_t kArenaBytes = 256 * 1024;
+
+  void* Take(std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    if (FreeFrame* frame = free_[c]) {
+      free_[c] = frame->next;
+      return frame;
+    }
+    const std::size_t bytes = (c + 1) * kGranule;
+    if (arenaLeft_ < bytes) {
+      // The rest of a used-up arena is too small for this class; it stays unused.
+      arena_ = static_cast<std::byte*>(::operator new(kArenaBytes, std::align_val_t{kGranule}));
+      arenaLeft_ = kArenaBytes;
+    }
+    void* frame = arena_;
+    arena_ += bytes;
+    arenaLeft_ -= bytes;
+    return frame;
+  }
+
+  void Give(void* memory, std::size_t size) {
+    const std::size_t c = ClassOf(size);
+    if (c >= kClasses) {
+      ::operator delete(memory);
+      return;
+    }
+    auto* frame = static_cast<FreeFrame*>(memory);
+    frame->next = free_[c];
+    free_[c] = frame;
+  }
+
+ private:
+  struct FreeFrame {
+    FreeFrame* next;
+  };
+  static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGranule; }
+
+  FreeFrame* free_[kClasses] = {};
+  std::byte* arena_ = nullptr;
+  std::size_t arenaLeft_ = 0;
+};
+
+FramePool& Pool() {
+  static FramePool pool;
+  return pool;
+}
+
+}  // namespace
+
+void* Coroutine::promise_type::operator new(std::size_t size) { return Pool().Take(size); }
+
+void Coroutine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Pool().Give(frame, size); }
 
 void Coroutine::promise_type::unhandled_exception() {
   try {

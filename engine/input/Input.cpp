@@ -19,8 +19,15 @@ struct InputState {
   Input::TextListener textListener;
 };
 
+// Ten fingers and the mouse, plus the lane keys and the bot, without growing during play.
+constexpr size_t kTouchCapacity = 32;
+
 InputState& State() {
-  static InputState state;
+  static InputState state = [] {
+    InputState s;
+    s.touches.reserve(kTouchCapacity);
+    return s;
+  }();
   return state;
 }
 
@@ -90,7 +97,11 @@ void Input::EndFrame() {
   for (Touch& t : s.touches) t.phase = Touch::Phase::Stationary;
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+  InputState& s = State();
+  s = InputState{};
+  s.touches.reserve(kTouchCapacity);
+}
 
 void Input::SetPointerListener(PointerListener listener) { State().pointerListener = std::move(listener); }
 int Input::AddKeyListener(KeyListener listener) {

@@ -217,10 +217,12 @@ void EventSystem::ClearPress(PointerEventData& data) {
 
 void EventSystem::UpdateHover(PointerEventData& data, GameObject* over) {
   if (over ? data.pointerEnter.get() == over : data.hovered.empty()) return;
-  std::vector<Ref<GameObject>> chain;
+  // The two chains trade storage each time, so hovering allocates nothing once warmed up.
+  std::vector<Ref<GameObject>>& previous = previousHover_;
+  previous.clear();
+  previous.swap(data.hovered);
+  std::vector<Ref<GameObject>>& chain = data.hovered;
   for (GameObject* o = over; o; o = o->parent()) chain.emplace_back(o);
-  const std::vector<Ref<GameObject>> previous = std::move(data.hovered);
-  data.hovered = chain;
   data.pointerEnter = over;
   for (const Ref<GameObject>& old : previous) {
     GameObject* o = old.get();

@@ -69,6 +69,7 @@ class EventSystem : public EngineSystem {
 
   std::map<int, PointerState> pointers_;
   std::vector<Graphic*> hits_;
+  std::vector<Ref<GameObject>> previousHover_;
   Ref<GameObject> selected_;
   bool enabled_ = true;
   EventSystem* previous_ = nullptr;

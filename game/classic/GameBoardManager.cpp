@@ -92,6 +92,10 @@ void GameBoardManager::SetBoardData(const Song& song, int lineCount) {
   pool->GenerateInAdvance(tileBonusPrefab, bonusTileCountMax);
   pool->GenerateInAdvance(tilePresentBoxPrefab, 1);
   pool->GenerateInAdvance(ClassicTemplates::kSoundSpot, kSoundSpotsPerLongTile * 2 * n);
+  // The start, restart and fail pieces too, so their first return mid-run finds its queue.
+  pool->GenerateInAdvance(tileStartPrefab, 2);
+  pool->GenerateInAdvance(tileReStartPrefab, 1);
+  pool->GenerateInAdvance(tileFailPrefab, 1);
 
   putTilePosList = SongParser::GetTilePosList(*chordList, totalLine);
   SetPresentBoxRow();

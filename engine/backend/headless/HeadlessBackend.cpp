@@ -10,12 +10,23 @@
 namespace engine {
 
 TextureId HeadlessRenderer::CreateTexture(int width, int height, std::span<const uint8_t>) {
-  const TextureId id = next_++;
-  textures_[id] = {width, height};
-  return id;
+  ++liveTextures_;
+  if (!freeIds_.empty()) {
+    const TextureId id = freeIds_.back();
+    freeIds_.pop_back();
+    textures_[id - 1] = {width, height};
+    return id;
+  }
+  textures_.emplace_back(width, height);
+  return static_cast<TextureId>(textures_.size());
 }
 
-void HeadlessRenderer::DestroyTexture(TextureId texture) { textures_.erase(texture); }
+void HeadlessRenderer::DestroyTexture(TextureId texture) {
+  if (texture == 0 || texture > textures_.size() || textures_[texture - 1].first < 0) return;
+  textures_[texture - 1] = {-1, -1};
+  freeIds_.push_back(texture);
+  --liveTextures_;
+}
 
 bool HeadlessRenderer::CaptureScreen(const std::filesystem::path& pngPath) {
   Log::Warning("no screen to capture in headless mode: " + pngPath.string());
@@ -88,6 +99,12 @@ void HeadlessAudio::Stop(int sourceId) { stops_.push_back(sourceId); }
 
 HeadlessBackend::HeadlessBackend(double frameStep, Vector2 screenSize) : step_(frameStep) {
   renderer_.SetOutputSize(screenSize);
+}
+
+HeadlessRenderer::HeadlessRenderer() {
+  // Room for a full game screen of labels up front, so re-rendered text never grows the table.
+  textures_.reserve(1024);
+  freeIds_.reserve(1024);
 }
 
 double HeadlessBackend::FrameDelta(double) {

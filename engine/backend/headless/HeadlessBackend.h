@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +13,7 @@ namespace engine {
 // Draws nothing, counts what would be drawn and keeps texture sizes.
 class HeadlessRenderer : public IRenderer {
  public:
+  HeadlessRenderer();
   TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
   void DestroyTexture(TextureId texture) override;
   void BeginFrame(Color) override { trianglesLastFrame_ = 0; drawCallsLastFrame_ = 0; }
@@ -29,12 +29,15 @@ class HeadlessRenderer : public IRenderer {
   void SetOutputSize(Vector2 size) { size_ = size; }
   size_t trianglesLastFrame() const { return trianglesLastFrame_; }
   size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
-  size_t liveTextures() const { return textures_.size(); }
+  size_t liveTextures() const { return liveTextures_; }
 
  private:
   Vector2 size_{540.f, 960.f};
-  std::map<TextureId, std::pair<int, int>> textures_;
-  TextureId next_ = 1;
+  // Sizes by id (id - 1 indexes it); freed ids are handed out again, so text that changes every
+  // frame does not grow anything.
+  std::vector<std::pair<int, int>> textures_;
+  std::vector<TextureId> freeIds_;
+  size_t liveTextures_ = 0;
   size_t trianglesLastFrame_ = 0;
   size_t drawCallsLastFrame_ = 0;
 };

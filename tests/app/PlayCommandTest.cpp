@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/PlayCommand.h"
+#include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
+
+namespace emberglen::app {
+namespace {
+
+struct PlayResult {
+  int exitCode = -1;
+  nlohmann::json line;
+  std::string errors;
+};
+
+class PlayCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = engine::testing::MakeTempFolder("emberglen-play");
+    engine::Log::SetStderrEnabled(false);
+  }
+  void TearDown() override {
+    engine::Log::SetStderrEnabled(true);
+    std::filesystem::remove_all(folder_);
+  }
+
+  PlayResult Play(const std::filesystem::path& chart, const std::string& mode, std::optional<int> missAt = {}) {
+    CommandLine options;
+    options.command = "play";
+    options.headless = options.autoplay = true;
+    options.chart = chart;
+    options.mode = mode;
+    options.missAt = missAt;
+    options.seed = 5;
+    options.dataDir = folder_ / "data";
+    std::ostringstream out, err;
+    PlayResult result;
+    result.exitCode = RunPlayCommand(options, out, err);
+    result.errors = err.str();
+    if (!out.str().empty()) result.line = nlohmann::json::parse(out.str());
+    return result;
+  }
+
+  std::filesystem::path folder_;
+};
+
+std::vector<std::filesystem::path> ShippedCharts() {
+  std::vector<std::filesystem::path> charts;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON")) {
+    if (entry.path().extension() == ".json") charts.push_back(entry.path());
+  }
+  return charts;
+}
+
+TEST_F(PlayCommand, EveryShippedChartClearsInBothModes) {
+  const auto charts = ShippedCharts();
+  ASSERT_FALSE(charts.empty());
+  for (const auto& chart : charts) {
+    for (const auto& [mode, tier, plays] : {std::tuple{"Star", 3, 1}, std::tuple{"Crown", 6, 2}}) {
+      const PlayResult r = Play(chart, mode);
+      ASSERT_EQ(r.exitCode, 0) << chart << " " << mode << ": " << r.errors;
+      EXPECT_EQ(r.line["result"], "clear") << chart << " " << mode;
+      EXPECT_EQ(r.line["mode"], mode);
+      EXPECT_EQ(r.line["tier"], tier) << chart << " " << mode;
+      EXPECT_EQ(r.line["songPlayCount"], plays);
+      EXPECT_EQ(r.line["restartCount"], 0);
+      EXPECT_GT(r.line["score"].get<int>(), 0);
+      EXPECT_GT(r.line["frames"].get<int>(), 0);
+    }
+  }
+}
+
+TEST_F(PlayCommand, AMissedRowEndsTheRunInAGameOver) {
+  const PlayResult r = Play(ShippedCharts().front(), "Star", 12);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.line["result"], "gameover");
+  EXPECT_LT(r.line["tier"].get<int>(), 3);
+}
+
+TEST_F(PlayCommand, ABadChartExitsWithTwoAndSaysWhy) {
+  const auto broken = folder_ / "broken.json";
+  std::ofstream(broken) << R"({"tracks": []})";
+  const PlayResult r = Play(broken, "Star");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.errors.find("broken.json"), std::string::npos) << r.errors;
+  EXPECT_TRUE(r.line.is_null()) << "no result line for a run that never started";
+}
+
+}  // namespace
+}  // namespace emberglen::app

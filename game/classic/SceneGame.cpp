@@ -88,6 +88,7 @@ GameObject* BuildExtraUI(GameObject* canvas) {
   GameObject* hint = GameObject::Create("Hint", extra);
   hint->transform().SetAnchorPoint({0.5f, 0.5f});
   hint->transform().sizeDelta = {1000.f, 100.f};
+  hint->transform().anchoredPosition = {0.f, 110.f};  // clear of the start tiles' top edge
   Label(hint, 60.f)->text = "Touch a tempo to start";
   return extra;
 }

@@ -9,10 +9,7 @@
 namespace emberglen {
 
 void TileReStart::Awake() {
-  std::vector<engine::Text*> labels;
-  gameObject().GetComponentsInChildren(labels, true);
-  for (engine::Text* label : labels) labelSizes_.emplace_back(label, label->fontSize);
-  if (tileImage) originPictureWidth_ = tileImage->transform().size().x;
+  labelScale_.Capture(gameObject(), tileImage);
   Tile::Awake();
 }
 
@@ -35,9 +32,7 @@ void TileReStart::MissTile() {}
 
 void TileReStart::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
   SetSize(tileWidth, tileHeight * tileLength);
-  if (originPictureWidth_ <= 0.f) return;
-  const float ratio = tileWidth / originPictureWidth_;
-  for (auto& [label, size] : labelSizes_) label->fontSize = size * ratio;
+  labelScale_.Apply(tileWidth);
 }
 
 }  // namespace emberglen

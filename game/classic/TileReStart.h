@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/classic/Tile.h"
+#include "game/classic/TileLabelScale.h"
 
 namespace engine {
 class Sprite;
@@ -29,9 +30,7 @@ class TileReStart : public Tile {
   void Awake() override;
 
  private:
-  std::vector<std::pair<engine::Text*, float>> labelSizes_;
-  // The picture's width as built: the size the labels were made for.
-  float originPictureWidth_ = 0.f;
+  TileLabelScale labelScale_;
 };
 
 }  // namespace emberglen

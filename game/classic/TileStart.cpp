@@ -9,15 +9,8 @@
 
 namespace emberglen {
 
-namespace {
-const char* ModeLabel(ModeType type) { return type == ModeType::Crown ? "Crown" : "Star"; }
-}  // namespace
-
 void TileStart::Awake() {
-  std::vector<engine::Text*> labels;
-  gameObject().GetComponentsInChildren(labels, true);
-  for (engine::Text* label : labels) labelSizes_.emplace_back(label, label->fontSize);
-  if (tileImage) originPictureWidth_ = tileImage->transform().size().x;
+  labelScale_.Capture(gameObject(), tileImage);
   Tile::Awake();
 }
 
@@ -25,7 +18,7 @@ void TileStart::SetStartData(const GameMode& mode) {
   this->mode = mode;
   const size_t index = mode.type == ModeType::Crown ? 1 : 0;
   // The mode's own name stands until the localised text table exists.
-  if (difficultyText) difficultyText->text = ModeLabel(mode.type);
+  if (difficultyText) difficultyText->text = ToString(mode.type);
   if (tileImage && difficultySprite[index]) tileImage->sprite = difficultySprite[index];
   if (speedIcon && speedIconSprite[index]) {
     speedIcon->sprite = speedIconSprite[index];
@@ -45,9 +38,7 @@ void TileStart::MissTile() {}
 
 void TileStart::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
   SetSize(2.f * tileWidth, tileHeight * tileLength);
-  if (originPictureWidth_ <= 0.f) return;
-  const float ratio = tileWidth / (0.5f * originPictureWidth_);
-  for (auto& [label, size] : labelSizes_) label->fontSize = size * ratio;
+  labelScale_.Apply(2.f * tileWidth);
 }
 
 }  // namespace emberglen

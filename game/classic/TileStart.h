@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/classic/Tile.h"
+#include "game/classic/TileLabelScale.h"
 #include "song/GameMode.h"
 
 namespace engine {
@@ -37,10 +38,7 @@ class TileStart : public Tile {
   void Awake() override;
 
  private:
-  // Label sizes as built, so resizing scales from them rather than compounding.
-  std::vector<std::pair<engine::Text*, float>> labelSizes_;
-  // The picture's width as built: the size the labels were made for.
-  float originPictureWidth_ = 0.f;
+  TileLabelScale labelScale_;
 };
 
 }  // namespace emberglen

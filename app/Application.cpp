@@ -29,7 +29,9 @@ constexpr int kDefaultScreenshotFrames = 30;
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   if (cl.headless) return std::make_unique<engine::HeadlessBackend>();
   std::string error;
-  auto backend = engine::CreateDesktopBackend(engine::DesktopOptions{}, &error);
+  engine::DesktopOptions desktop;
+  desktop.audioBufferFrames = cl.audioBufferFrames;
+  auto backend = engine::CreateDesktopBackend(desktop, &error);
   if (!backend) {
     std::cerr << "emberglen: cannot open the game window: " << error << "\n"
               << "Run with --headless to play without a window.\n";

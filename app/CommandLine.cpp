@@ -32,6 +32,7 @@ std::string UsageText() {
          "  --autoplay          let the bot play the run\n"
          "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
          "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched\n"
+         "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 256; 64 to 8192)\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"
          "  plays one run and prints its result as one JSON line\n"
@@ -95,6 +96,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          auto n = ParseNumber<int>(v);
          if (!n || *n < 0) return "--miss-at needs a row number, not '" + v + "'";
          o.missAt = *n;
+         return "";
+       }},
+      {"--audio-buffer",
+       [&](const std::string& v) -> std::string {
+         auto n = ParseNumber<int>(v);
+         if (!n || *n < 64 || *n > 8192) return "--audio-buffer needs a frame count from 64 to 8192, not '" + v + "'";
+         o.audioBufferFrames = *n;
          return "";
        }},
       {"--screenshot",

@@ -24,6 +24,7 @@ struct CommandLine {
   bool autoplay = false;
   std::string mode;              // "Star" or "Crown": the start tile the autoplay bot touches
   std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
+  int audioBufferFrames = 256;   // frames per audio device buffer: smaller answers touches sooner
 };
 
 struct ParseResult {

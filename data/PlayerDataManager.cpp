@@ -117,6 +117,9 @@ void PlayerDataManager::AddPlayBonusPoint(int addPoint) { userData.playBonusPoin
 const std::string& PlayerDataManager::GetSelectedKeyName() const {
   static const std::string none;
   const auto& instruments = GameDataManager::Instance()->instrumentData;
+  // Until the instrument table ships, every note sounds with the first built-in instrument.
+  static const std::string firstInstrument = "Piano";
+  if (instruments.empty()) return firstInstrument;
   const int selected = userData.selectedInstrumentNum;
   if (selected < 0 || static_cast<size_t>(selected) >= instruments.size()) return none;
   return instruments[static_cast<size_t>(selected)].name;

@@ -1,31 +1,57 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "frame/MonoSingleton.h"
+#include "song/Chord.h"
 #include "song/Note.h"
+#include "song/Song.h"
 
 namespace emberglen {
 
-// Sounds the notes of chords with the selected instrument, keeping their chart spacing at the
-// tempo the board moves at.
+// Sounds the notes of chords, keeping their chart spacing at the tempo the board moves at (in a run)
+// or at a fixed tempo (previews), and plays the lobby's song previews.
 class SongPlayManager : public MonoSingleton<SongPlayManager> {
  public:
+  // A looped preview rests this long between rounds.
+  static constexpr float kLoopRestSeconds = 3.f;
+  // The wait before a preview that followed an interstitial.
+  static constexpr float kAdvertDelaySeconds = 0.5f;
+
+  int songPlayCount = 0;
+  std::shared_ptr<const Song> currentPlaySong;  // none when no preview runs
+  float currentSongPlayedTime = 0.f;            // chart seconds
+  engine::CoroutineHandle songCoroutine;
+
   // "{instrument}_{key}" with the selected instrument.
   void PlayKey(std::string_view key);
   void PlayKey(std::string_view instrumentName, std::string_view key);
 
-  // Starts the in-run chord routine on this object. The list must outlive the routine (it is the
-  // chart's own, or the tile's).
+  // Chord routines copy the notes when they start, so the list may change or go away afterwards.
+  // Notes due at once sound before these return.
   engine::CoroutineHandle PlayChord_InGame(const std::vector<Note>& noteList);
   engine::Coroutine PlayChordCoroutine_InGame(const std::vector<Note>& noteList);
+  engine::CoroutineHandle PlayChord(const std::vector<Note>& noteList, float bpm);
+  engine::Coroutine PlayChordCoroutine(const std::vector<Note>& noteList, float bpm);
+  // Notes not yet due stay silent; a stale or empty handle is ignored.
   void StopChord(engine::CoroutineHandle routine);
 
+  // A song without modes is not played. Replaces the running preview.
+  void PlaySong(std::shared_ptr<const Song> song, bool isLoop, float playTime);
+  // Chords already started ring out.
+  void StopSong();
+
  private:
-  // The tempo the chord advances at: the classic board's, or none outside a run.
+  // In a run the tempo is the current board's, read every frame; previews give a fixed one.
+  engine::Coroutine PlayNotes(const std::vector<Note>& noteList, std::optional<float> fixedBPM);
+  engine::Coroutine PlaySongCoroutine(std::shared_ptr<const Song> song, float bpm, bool isLoop, float delay,
+                                      float playTime);
+  // The tempo of the board of the current scene; none outside a run.
   static float BoardBPM();
 
   std::string keyName_;  // reused, so sounding a note does not allocate

@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsThePlayAndChartCommands) {
   const ParseResult chart = ParseCommandLine({"chart", "inspect", "a.json", "--seed", "3"});
   EXPECT_EQ(chart.options.command, "chart");
   EXPECT_EQ(chart.options.commandArgs, (std::vector<std::string>{"inspect", "a.json", "--seed", "3"}));
+  EXPECT_EQ(ParseCommandLine({"--audio-buffer", "128"}).options.audioBufferFrames, 128);
   const ParseResult scene = ParseCommandLine({"--scene", "TestSong", "--chart", "b.json"});
   EXPECT_EQ(scene.options.scene, "TestSong");
 }
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--mode", "Moon"}, "--mode needs Star or Crown"},
                       BadCase{{"play", "--mode", "Star"}, "play needs --chart"},
                       BadCase{{"play", "--chart", "a.json"}, "play needs --mode"},
-                      BadCase{{"--miss-at", "3"}, "add --autoplay"}));
+                      BadCase{{"--miss-at", "3"}, "add --autoplay"},
+                      BadCase{{"--audio-buffer", "32"}, "from 64 to 8192"}));
 
 }  // namespace
 }  // namespace emberglen::app

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/backend/sdl/SdlMixerAudioDevice.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -100,7 +101,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer));
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer));
+  backend->SetAudioDevice(SdlMixerAudioDevice::OpenOrSilent(options.audioBufferFrames));
+  return backend;
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)

@@ -1,0 +1,178 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTap.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlMixerAudioDevice.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+
+namespace emberglen::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTouches = 1000;
+constexpr int kBufferFrames = 256;
+constexpr double kMedianLimitMs = 3.0;
+constexpr double kP99LimitMs = 6.0;
+
+// Headless frames and UI, but sound goes to the real mixer.
+class MixerBackend : public engine::HeadlessBackend {
+ public:
+  explicit MixerBackend(std::unique_ptr<engine::SdlMixerAudioDevice> device) : device_(std::move(device)) {}
+  engine::IAudioDevice& audio() override { return *device_; }
+
+ private:
+  std::unique_ptr<engine::SdlMixerAudioDevice> device_;
+};
+
+// A tile-like pad: a press sounds its note from inside the handler, as the board's tiles do.
+class NotePad : public engine::Behaviour, public engine::IPointerDownHandler {
+ public:
+  std::shared_ptr<const engine::AudioClip> note;
+  void OnPointerDown(engine::PointerEventData&) override { gameObject().GetComponent<engine::AudioSource>()->PlayOneShot(note); }
+};
+
+// One millisecond of tone: it starts a buffer and is over before the buffer ends, so every buffer
+// after it is silent again until the next touch.
+std::shared_ptr<const engine::AudioClip> ShortNote() {
+  engine::AudioClip clip{"bench_note", 1, engine::SdlMixerAudioDevice::kSampleRate, {}};
+  for (int i = 0; i < 48; ++i) clip.samples.push_back(static_cast<int16_t>(i % 8 < 4 ? 12000 : -12000));
+  return std::make_shared<const engine::AudioClip>(std::move(clip));
+}
+
+std::unique_ptr<engine::SdlMixerAudioDevice> OpenMixer(std::string* error) {
+  engine::MixerOptions options;
+  options.bufferFrames = kBufferFrames;
+  if (auto device = engine::SdlMixerAudioDevice::TryOpen(options, error)) return device;
+  // No sound hardware: SDL's dummy driver still runs the mixer on its own thread in real time.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return engine::SdlMixerAudioDevice::TryOpen(options, error);
+}
+
+double Percentile(std::vector<double> values, double p) {
+  std::sort(values.begin(), values.end());
+  const size_t index = std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())));
+  return values[index];
+}
+
+// From the moment the event loop has a pointer-down to the moment the first non-silent sample of
+// the note it sounds leaves the mixer, for touches at random phases of the audio period.
+void BM_TouchToSoundLatency(benchmark::State& state) {
+  engine::Log::SetStderrEnabled(false);
+  std::string error;
+  auto device = OpenMixer(&error);
+  if (!device) {
+    state.SkipWithError(("no audio output, not even SDL's dummy driver: " + error).c_str());
+    return;
+  }
+  const int bufferFrames = device->bufferFrames();
+  const int rate = device->sampleRate();
+  const std::string driver = device->driver();
+
+  const auto folder = std::filesystem::temp_directory_path() / "emberglen-bench-touch";
+  engine::EngineOptions options;
+  options.platform.dataFolder = folder / "data";
+  options.platform.cacheFolder = folder / "cache";
+  options.seed = 11;
+  engine::Engine engine(std::make_unique<MixerBackend>(std::move(device)), options);
+  engine::InstallDefaultSystems(engine);
+  engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  engine::GameObject* pad = engine::GameObject::Create("Pad", canvas);
+  pad->transform().Stretch();
+  pad->AddComponent<engine::Image>();
+  pad->AddComponent<engine::AudioSource>();
+  pad->AddComponent<NotePad>()->note = ShortNote();
+  for (int i = 0; i < 5; ++i) engine.Step();
+  const engine::Vector2 centre = engine.backend().screenSize() * 0.5f;
+
+  std::atomic<bool> armed{false};
+  std::atomic<int64_t> onsetNs{0};
+  std::atomic<uint64_t> buffers{0};
+  const int tap = engine::AudioTap::Add([&](const engine::MixedAudio& buffer) {
+    buffers.fetch_add(1);
+    if (!armed.load()) return;
+    const bool sounding = std::any_of(buffer.samples.begin(), buffer.samples.end(),
+                                      [](float s) { return std::fabs(s) > 1e-4f; });
+    if (!sounding) return;
+    onsetNs = std::chrono::duration_cast<std::chrono::nanoseconds>(buffer.mixedAt.time_since_epoch()).count();
+    armed = false;
+  });
+
+  const double periodSeconds = static_cast<double>(bufferFrames) / rate;
+  std::mt19937 random(20261223);
+  std::uniform_real_distribution<double> phase(0.0, 2.0 * periodSeconds);
+  std::vector<double> latencies;
+  latencies.reserve(kTouches);
+  int lost = 0;
+  for (auto _ : state) {
+    for (int touch = 0; touch < kTouches; ++touch) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(phase(random)));
+      onsetNs = 0;
+      armed = true;
+      const auto down = Clock::now();
+      engine::Input::HandlePointer({engine::PointerEvent::Type::Down, 1, centre});
+      while (armed.load() && Clock::now() - down < std::chrono::milliseconds(200)) std::this_thread::yield();
+      if (armed.exchange(false)) {
+        ++lost;
+      } else {
+        const int64_t downNs = std::chrono::duration_cast<std::chrono::nanoseconds>(down.time_since_epoch()).count();
+        latencies.push_back(static_cast<double>(onsetNs.load() - downNs) / 1e6);
+      }
+      engine::Input::HandlePointer({engine::PointerEvent::Type::Up, 1, centre});
+      engine.Step();
+      // The note is over within its buffer; the next one is silent, so the next onset is clean.
+      const uint64_t seen = buffers.load();
+      while (buffers.load() < seen + 1) std::this_thread::yield();
+    }
+  }
+  engine::AudioTap::Remove(tap);
+  engine::Log::SetStderrEnabled(true);
+
+  if (latencies.empty()) {
+    state.SkipWithError("no touch was ever heard");
+    return;
+  }
+  const double median = Percentile(latencies, 0.5);
+  const double p99 = Percentile(latencies, 0.99);
+  state.counters["median_ms"] = median;
+  state.counters["p99_ms"] = p99;
+  state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
+  state.counters["buffer_frames"] = bufferFrames;
+  state.counters["rate_hz"] = rate;
+  state.counters["unheard"] = lost;
+  state.SetLabel(driver);
+  if (lost > 0) {
+    state.SkipWithError("some touches never reached the mixer");
+  } else if (bufferFrames > kBufferFrames) {
+    state.SkipWithError("the device would not run at a 256-frame buffer");
+  } else if (median >= kMedianLimitMs || p99 >= kP99LimitMs) {
+    state.SkipWithError("touch-to-sound latency over budget (median 3 ms, p99 6 ms)");
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_TouchToSoundLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace emberglen::bench

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
+#include "app/SoundLoadingStep.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -60,7 +61,7 @@ bool OpenFirstScene(const CommandLine& cl) {
     std::cerr << "emberglen: no scene named '" << cl.scene << "'\n";
     return false;
   }
-  engine::SceneManager::LoadScene(cl.scene);
+  SoundLoadingStep::Begin(cl.scene);
 
   engine::GameObject* players = engine::GameObject::Create("Players");
   engine::DontDestroyOnLoad(players);

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <ostream>
 
+#include "app/SoundLoadingStep.h"
 #include "data/SongData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -28,8 +31,21 @@ struct RunOutcome {
   int frames = 0;
 };
 
+// The samples render on a worker in real time while headless frames fly by; the run's frames are
+// counted from the moment the scene is open.
+bool WaitForTheScene(engine::Engine& game) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!GameManager::HasInstance()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 RunOutcome PlayUntilTheRunEnds(engine::Engine& game) {
   RunOutcome outcome;
+  if (!WaitForTheScene(game)) return outcome;
   bool started = false;
   for (; outcome.frames < kMaxFrames; ++outcome.frames) {
     game.Step();
@@ -71,7 +87,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
 
   SceneTestSong::Register();
   SceneTestSong::chartFile = options.chart;
-  engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
+  SoundLoadingStep::Begin(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");
   engine::DontDestroyOnLoad(bot);
   auto* player = bot->AddComponent<AutoPlayer>();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "services/AppEventManager.h"
+#include "song/InstrumentSamples.h"
 
 namespace emberglen {
 
@@ -118,8 +119,7 @@ const std::string& PlayerDataManager::GetSelectedKeyName() const {
   static const std::string none;
   const auto& instruments = GameDataManager::Instance()->instrumentData;
   // Until the instrument table ships, every note sounds with the first built-in instrument.
-  static const std::string firstInstrument = "Piano";
-  if (instruments.empty()) return firstInstrument;
+  if (instruments.empty()) return InstrumentSamples::DefaultInstruments().front();
   const int selected = userData.selectedInstrumentNum;
   if (selected < 0 || static_cast<size_t>(selected) >= instruments.size()) return none;
   return instruments[static_cast<size_t>(selected)].name;

@@ -50,7 +50,8 @@ class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
 
   int GetSelectedTileID() const { return userData.selectedTileNum; }
   int GetSelectedInstrument() const { return userData.selectedInstrumentNum; }
-  // The selected instrument's name, the prefix of note sound names; empty without an instrument table.
+  // The selected instrument's name, the prefix of note sound names; the first default instrument
+  // (Piano) while there is no instrument table.
   const std::string& GetSelectedKeyName() const;
 
  protected:

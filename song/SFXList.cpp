@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "song/InstrumentSamples.h"
+#include "song/InterfaceSounds.h"
+#include "song/SampleWorker.h"  // the sample makers hold their worker by unique_ptr
 
 namespace emberglen {
 
@@ -44,15 +47,22 @@ void SFXList::Awake() {
 std::shared_ptr<const engine::AudioClip> SFXList::GetSFX(std::string_view type) {
   if (auto it = dicSFXList.find(type); it != dicSFXList.end()) return it->second;
   if (type.empty()) return nullptr;
-  if (const std::string& scene = engine::SceneManager::activeSceneName(); scene != missingScene_) {
-    missing_.clear();
-    missingScene_ = scene;
-  }
+  ForgetStaleMisses();
   if (missing_.contains(type)) return nullptr;
   auto clip = engine::Resources::LoadClip(type);
   if (clip) dicSFXList.emplace(std::string(type), clip);
   else missing_.emplace(type);
   return clip;
+}
+
+void SFXList::ForgetStaleMisses() {
+  const size_t delivered = (InstrumentSamples::HasInstance() ? InstrumentSamples::Instance()->registeredBytes() : 0) +
+                           (InterfaceSounds::HasInstance() ? InterfaceSounds::Instance()->registeredBytes() : 0);
+  const std::string& scene = engine::SceneManager::activeSceneName();
+  if (delivered == missingDelivered_ && scene == missingScene_) return;
+  missing_.clear();
+  missingDelivered_ = delivered;
+  missingScene_ = scene;
 }
 
 }  // namespace emberglen

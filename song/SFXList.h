@@ -37,11 +37,15 @@ class SFXList : public MonoSingleton<SFXList> {
   void Awake() override;
 
  private:
+  // Forgets the remembered misses once clips may have arrived since.
+  void ForgetStaleMisses();
+
   // Names with no clip, so a key an instrument lacks costs one hash per note rather than a disk
-  // probe. Forgotten when another scene loads: samples an instrument was still rendering have
-  // arrived by then (the game scene waits for them).
+  // probe. Samples and interface sounds are rendered on a worker and registered a little later, so
+  // misses are forgotten when the sample makers register more, or another scene loads.
   std::unordered_set<std::string, ClipNameHash, std::equal_to<>> missing_;
   std::string missingScene_;
+  size_t missingDelivered_ = 0;
 };
 
 }  // namespace emberglen

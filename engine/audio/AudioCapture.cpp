@@ -52,10 +52,10 @@ void AudioCapture::OnMixed(const MixedAudio& buffer) {
                std::to_string(Micros(buffer.mixedAt)) + '\n';
 }
 
-void AudioCapture::OnPlay(std::string_view clip, int sourceId) {
+void AudioCapture::OnPlay(std::string_view clip, int sourceId, int frame) {
   const int64_t now = Micros(std::chrono::steady_clock::now());
   std::lock_guard lock(mutex_);
-  timeline_ += "play " + std::to_string(now) + ' ' + std::to_string(sourceId) + ' ';
+  timeline_ += "play " + std::to_string(now) + ' ' + std::to_string(frame) + ' ' + std::to_string(sourceId) + ' ';
   timeline_ += clip;
   timeline_ += '\n';
 }

@@ -16,7 +16,7 @@ namespace engine {
 // "<file>.timeline", the steady-clock moments (microseconds since the capture began) at which each
 // buffer left the mixer and each play or stop was asked for:
 //   mix <firstFrame> <frames> <us>
-//   play <us> <sourceId> <clip name>
+//   play <us> <frame> <sourceId> <clip name>     (frame: the engine's frame count at the call)
 //   stop <us> <sourceId>
 // End-to-end checks line the stream up with a run through these stamps rather than trusting the
 // audio driver to keep real time. Both files are written when the capture is destroyed.
@@ -30,7 +30,7 @@ class AudioCapture {
   // Audio thread.
   void OnMixed(const MixedAudio& buffer);
   // Main thread.
-  void OnPlay(std::string_view clip, int sourceId);
+  void OnPlay(std::string_view clip, int sourceId, int frame);
   void OnStop(int sourceId);
 
   static std::filesystem::path TimelineFile(const std::filesystem::path& wavFile);

@@ -36,8 +36,7 @@ class SampleRenderer {
 
   // The notes on one bank/program, `length` seconds long, as float samples before any scaling
   // (full scale 1). The last few milliseconds fade to silence so a cut tail never clicks.
-  virtual std::vector<float> RenderPhrase(int bank, int program, std::span<const PhraseNote> notes,
-                                          float length) = 0;
+  virtual std::vector<float> RenderPhrase(int bank, int program, std::span<const PhraseNote> notes, float length) = 0;
 
   // Float samples to a clip: times `gain`, clamped to full scale.
   static AudioClip ToClip(std::string name, std::span<const float> samples, float gain);

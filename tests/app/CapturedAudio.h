@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@ struct CapturedAudio {
   };
   struct Play {
     int64_t atUs = 0;
+    int frame = 0;
     int sourceId = 0;
     std::string clip;
   };
@@ -50,7 +53,7 @@ struct CapturedAudio {
         capture.buffers.push_back(b);
       } else if (kind == "play") {
         Play p;
-        fields >> p.atUs >> p.sourceId;
+        fields >> p.atUs >> p.frame >> p.sourceId;
         std::getline(fields >> std::ws, p.clip);
         capture.plays.push_back(p);
       }
@@ -68,38 +71,70 @@ struct CapturedAudio {
     return it->mixedAtUs;
   }
 
-  // Frames at which a new sound starts: the energy of a block jumps well above the 21 ms before
-  // it and the 11 ms from it stay there, so a note struck over the ring of earlier ones counts,
-  // while the decay and beating of a ringing note do not.
+  // Frames at which a new sound starts, by spectral flux: the summed rise of log magnitudes
+  // between overlapping windows. A note struck over the ring of earlier ones adds energy at its own
+  // partials, which the flux sees even where the total level barely moves; the decay and beating
+  // of ringing notes only give low flux. Accurate to half a hop (64 frames).
   std::vector<uint64_t> DetectOnsets() const {
-    constexpr size_t kBlock = 128;  // 2.7 ms at 48 kHz
-    constexpr size_t kBefore = 8, kAfter = 4, kRefractory = 16;
-    constexpr double kFloor = 1e-6;  // -60 dBFS
-    std::vector<double> energy;
+    constexpr size_t kWindow = 512, kHop = 128, kRefractory = 1500;  // frames; 31 ms between onsets
+    // Rendered instrument notes peak far above it; ringing and beating stay far below.
+    constexpr double kThreshold = 40.0;
     const size_t frames = stream.samples.size() / 2;
-    for (size_t start = 0; start + kBlock <= frames; start += kBlock) {
-      double sum = 0.0;
-      for (size_t i = start; i < start + kBlock; ++i) {
-        const double mono = (stream.samples[2 * i] + stream.samples[2 * i + 1]) / 65536.0;
-        sum += mono * mono;
+    std::vector<double> hann(kWindow), previous(kWindow / 2 + 1, 0.0), flux;
+    for (size_t i = 0; i < kWindow; ++i) hann[i] = 0.5 - 0.5 * std::cos(2.0 * kPi * i / (kWindow - 1));
+    std::vector<std::complex<double>> spectrum(kWindow);
+    for (size_t start = 0; start + kWindow <= frames; start += kHop) {
+      for (size_t i = 0; i < kWindow; ++i) {
+        const size_t f = start + i;
+        spectrum[i] = hann[i] * (stream.samples[2 * f] + stream.samples[2 * f + 1]) / 65536.0;
       }
-      energy.push_back(sum / kBlock);
+      Fft(spectrum);
+      double rise = 0.0;
+      for (size_t bin = 0; bin <= kWindow / 2; ++bin) {
+        const double level = std::log1p(100.0 * std::abs(spectrum[bin]));
+        rise += std::max(0.0, level - previous[bin]);
+        previous[bin] = level;
+      }
+      flux.push_back(rise);
     }
-    auto mean = [&](size_t from, size_t count) {
-      double sum = 0.0;
-      for (size_t i = from; i < from + count; ++i) sum += energy[i];
-      return sum / static_cast<double>(count);
-    };
     std::vector<uint64_t> onsets;
-    for (size_t k = kBefore; k + kAfter <= energy.size(); ++k) {
-      const double before = mean(k - kBefore, kBefore);
-      const double after = mean(k, kAfter);
-      if (after > kFloor && after > 3.0 * before && energy[k] > 2.0 * before) {
-        onsets.push_back(static_cast<uint64_t>(k * kBlock));
-        k += kRefractory;
+    for (size_t k = 2; k + 6 < flux.size(); ++k) {
+      if (flux[k] < kThreshold) continue;
+      if (std::any_of(flux.begin() + static_cast<long>(k) - 2, flux.begin() + static_cast<long>(k) + 7,
+                      [&](double f) { return f > flux[k]; })) {
+        continue;
       }
+      // The flux peaks as the new sound crosses the middle of the window.
+      onsets.push_back(k * kHop + kWindow / 2);
+      k += kRefractory / kHop;
     }
     return onsets;
+  }
+
+ private:
+  static constexpr double kPi = 3.14159265358979323846;
+
+  // In-place radix-2 transform; the size is a power of two.
+  static void Fft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+      size_t bit = n >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t length = 2; length <= n; length <<= 1) {
+      const std::complex<double> step = std::polar(1.0, -2.0 * kPi / static_cast<double>(length));
+      for (size_t i = 0; i < n; i += length) {
+        std::complex<double> w = 1.0;
+        for (size_t j = 0; j < length / 2; ++j) {
+          const std::complex<double> u = a[i + j], v = a[i + j + length / 2] * w;
+          a[i + j] = u + v;
+          a[i + j + length / 2] = u - v;
+          w *= step;
+        }
+      }
+    }
   }
 };
 

@@ -19,7 +19,7 @@ inline int RunGameWithEnvironment(const std::vector<std::string>& args,
   std::vector<std::string> variables;
   for (char** e = environ; *e; ++e) {
     const char* equals = std::strchr(*e, '=');
-    const std::string name = equals ? std::string(*e, equals) : std::string(*e);
+    const std::string name = equals ? std::string(*e, static_cast<size_t>(equals - *e)) : std::string(*e);
     if (!overrides.contains(name)) variables.emplace_back(*e);
   }
   for (const auto& [name, value] : overrides) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/classic/GameBoardManager.h"
 #include "song/SongPlayManager.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
@@ -86,6 +88,23 @@ TEST_F(ChordRoutines, OutsideARunTheChordWaitsForABoard) {
   player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.1f}});
   Step(100);
   EXPECT_EQ(Names(sounds()), std::vector<std::string>{"Piano_C5"});
+}
+
+TEST_F(ChordRoutines, InARunTheChordFollowsItsBoardAndEndsWithIt) {
+  auto* board = engine::GameObject::Create("Board")->AddComponent<GameBoardManager>();
+  board->currentBPM = 120.f;
+  player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.1f}, {"G5", 0.5f}});
+  Step(10);
+  board->currentBPM = 0.f;  // a miss stops the board
+  Step(50);
+  EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
+
+  engine::Destroy(&board->gameObject());
+  Step();
+  engine::GameObject::Create("Next board")->AddComponent<GameBoardManager>()->currentBPM = 120.f;
+  Step(50);
+  EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}))
+      << "nothing left over for the next run";
 }
 
 TEST_F(ChordRoutines, AStoppedChordSilencesTheNotesNotYetDue) {

@@ -30,7 +30,8 @@ inline std::vector<std::string> Names(const std::vector<engine::RecordedSound>& 
 }
 
 // The first recorded play of `clip`, or nullptr.
-inline const engine::RecordedSound* FirstPlay(const std::vector<engine::RecordedSound>& plays, const std::string& clip) {
+inline const engine::RecordedSound* FirstPlay(const std::vector<engine::RecordedSound>& plays,
+                                             const std::string& clip) {
   auto it = std::find_if(plays.begin(), plays.end(), [&](const auto& play) { return play.clip == clip; });
   return it == plays.end() ? nullptr : &*it;
 }

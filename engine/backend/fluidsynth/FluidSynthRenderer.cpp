@@ -122,8 +122,10 @@ std::vector<float> FluidSynthRenderer::RenderPhrase(int bank, int program, std::
   };
   for (const NoteEvent& event : events) {
     renderTo(event.frame);
-    if (event.on) fluid_synth_noteon(synth, kChannel, event.key, event.velocity);
-    else fluid_synth_noteoff(synth, kChannel, event.key);
+    if (event.on)
+      fluid_synth_noteon(synth, kChannel, event.key, event.velocity);
+    else
+      fluid_synth_noteoff(synth, kChannel, event.key);
   }
   renderTo(frames);
   // Whatever still rings belongs to this clip only.

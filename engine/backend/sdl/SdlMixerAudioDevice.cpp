@@ -12,6 +12,7 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioTap.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -151,7 +152,7 @@ void SdlMixerAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volu
     Log::Warning("cannot play '" + clip->name + "': " + Mix_GetError());
     return;
   }
-  if (capture_) capture_->OnPlay(clip->name, sourceId);
+  if (capture_) capture_->OnPlay(clip->name, sourceId, Time::frameCount());
   voices_[static_cast<size_t>(channel)] = Voice{std::move(clip), sourceId};
 }
 

@@ -327,9 +327,10 @@ TEST_F(SdlMixerAudioDeviceTest, CaptureRecordsTheStreamAndWhenEachPlayWasAskedFo
     std::string kind;
     fields >> kind;
     if (kind == "play") {
-      int source = 0;
+      int frame = -1, source = 0;
       std::string name;
-      fields >> playedAt >> source >> name;
+      fields >> playedAt >> frame >> source >> name;
+      EXPECT_GE(frame, 0);
       EXPECT_EQ(source, 7);
       EXPECT_EQ(name, "capture_note");
     } else if (kind == "mix") {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@ using testing::CapturedAudio;
 using testing::RunGameWithEnvironment;
 
 constexpr int64_t kFrameUs = 20000;  // one frame at the game's 50 frames a second
+constexpr int64_t kTailUs = 100000;  // the end of the stream: the onset finder needs what follows
 
 // The run's plays split into the chart's notes ("{instrument}_{key}" with a key of the chart) and
 // everything else the game sounded.
@@ -124,12 +126,22 @@ TEST(AudioSchedule, AutoplayedRunSoundsTheChartsNotesWithinAFrameOfTheirMoment) 
   for (const auto& play : sounds.notes) EXPECT_EQ(play.clip, instrument + "_" + KeyOf(play.clip));
 
   // Whatever else sounded is asked for too and must be heard as well.
-  const std::vector<int64_t> asked = AskedMoments(capture->plays);
+  std::vector<int64_t> asked = AskedMoments(capture->plays);
+  // A note asked for as the game quits has too little stream after it to be told from noise. Those
+  // are left out, and so is whatever is heard after the midpoint to the first one left out.
+  ASSERT_FALSE(capture->buffers.empty());
+  const int64_t lastJudged = capture->buffers.back().mixedAtUs - kTailUs;
+  int64_t heardUntil = capture->buffers.back().mixedAtUs;
+  if (auto cut = std::find_if(asked.begin(), asked.end(), [&](int64_t at) { return at > lastJudged; });
+      cut != asked.end()) {
+    if (cut != asked.begin()) heardUntil = (*(cut - 1) + *cut) / 2;
+    asked.erase(cut, asked.end());
+  }
   std::vector<int64_t> heard;
   for (uint64_t frame : capture->DetectOnsets()) {
     const auto at = capture->LeftMixerAt(frame);
     ASSERT_TRUE(at.has_value()) << "onset at frame " << frame << " outside every listed buffer";
-    heard.push_back(*at);
+    if (*at <= heardUntil) heard.push_back(*at);
   }
   std::ostringstream listing;
   for (size_t i = 0; i < std::max(asked.size(), heard.size()); ++i) {

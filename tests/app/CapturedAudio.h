@@ -76,7 +76,8 @@ struct CapturedAudio {
   // partials, which the flux sees even where the total level barely moves; the decay and beating
   // of ringing notes only give low flux. Accurate to half a hop (64 frames).
   std::vector<uint64_t> DetectOnsets() const {
-    constexpr size_t kWindow = 512, kHop = 128, kRefractory = 1500;  // frames; 31 ms between onsets
+    // Frames; onsets closer than 80 ms are one attack (chart moments lie well over 100 ms apart).
+    constexpr size_t kWindow = 512, kHop = 128, kRefractory = 3840;
     // Rendered instrument notes peak far above it; ringing and beating stay far below.
     constexpr double kThreshold = 40.0;
     const size_t frames = stream.samples.size() / 2;

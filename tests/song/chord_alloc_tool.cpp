@@ -1,13 +1,12 @@
 // Sounds chords the way touches do, under a counting operator new, and prints how many heap
 // allocations the steady-state touches made. Its own process, so the counter sees nothing else.
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -17,23 +16,10 @@
 
 namespace {
 
-std::atomic<size_t> gAllocations{0};
-
 constexpr int kWarmupTouches = 50;
 constexpr int kMeasuredTouches = 1000;
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -70,9 +56,9 @@ int main(int argc, char** argv) {
   };
   for (int i = 0; i < kWarmupTouches; ++i) touch(i);
 
-  const size_t before = gAllocations.load();
+  const size_t before = emberglen::bench::AllocationCount();
   for (int i = 0; i < kMeasuredTouches; ++i) touch(i);
-  const size_t allocations = gAllocations.load() - before;
+  const size_t allocations = emberglen::bench::AllocationCount() - before;
   std::printf("%zu allocations in %d touches\n", allocations, kMeasuredTouches);
   return allocations == 0 ? 0 : 1;
 }

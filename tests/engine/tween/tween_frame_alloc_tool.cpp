@@ -1,13 +1,12 @@
 // Runs frames full of tweens and sequences under a counting operator new and prints how many heap
 // allocations the steady-state frames made. Its own process, so the counter sees nothing else.
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -17,8 +16,6 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
-
-std::atomic<size_t> gAllocations{0};
 
 constexpr int kObjects = 200;
 constexpr int kWarmupFrames = 10;
@@ -30,17 +27,6 @@ struct Counter : engine::Behaviour {
 };
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -76,9 +62,9 @@ int main(int argc, char** argv) {
   }
   for (int i = 0; i < kWarmupFrames; ++i) engine.Step();
 
-  const size_t before = gAllocations.load();
+  const size_t before = emberglen::bench::AllocationCount();
   for (int i = 0; i < kMeasuredFrames; ++i) engine.Step();
-  const size_t allocations = gAllocations.load() - before;
+  const size_t allocations = emberglen::bench::AllocationCount() - before;
   std::printf("%zu allocations in %d frames, %zu tweens left\n", allocations, kMeasuredFrames,
               engine.GetSystem<engine::TweenManager>()->activeCount());
   return allocations == 0 ? 0 : 1;

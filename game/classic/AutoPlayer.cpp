@@ -50,11 +50,10 @@ bool AutoPlayer::IsHeld(const Tile* tile) const {
   return false;
 }
 
-bool AutoPlayer::Press(Tile& tile, bool hold) {
+bool AutoPlayer::Press(Tile& tile, bool hold, const BoardView& view) {
   for (size_t i = 0; i < fingers_.size(); ++i) {
     Finger& f = fingers_[i];
     if (f.down) continue;
-    const BoardView view(*GameBoardManager::Instance());
     f = Finger{&tile, view.ToScreen(view.TouchPoint(tile)), hold, true};
     Input::HandlePointer({PointerEvent::Type::Down, kFirstPointerId + static_cast<int>(i), f.screen});
     return true;
@@ -62,7 +61,7 @@ bool AutoPlayer::Press(Tile& tile, bool hold) {
   return false;
 }
 
-bool AutoPlayer::WantsTouch(const Tile& tile) {
+bool AutoPlayer::WantsTouch(const Tile& tile, const BoardView& view) {
   const GameManager& game = *GameManager::Instance();
   GameBoardManager& board = *GameBoardManager::Instance();
   switch (tile.type) {
@@ -78,7 +77,6 @@ bool AutoPlayer::WantsTouch(const Tile& tile) {
       break;
   }
   if (!game.isPlaying) return false;
-  const BoardView view(board);
   const engine::Rect r = tile.transform().worldRect();
   const engine::Rect window = view.viewRect();
   if (r.yMin() > window.yMin() + window.height * 0.5f) return false;
@@ -94,11 +92,12 @@ bool AutoPlayer::IsLeftAlone(Tile& tile) {
 
 void AutoPlayer::TouchTiles() {
   GameBoardManager& board = *GameBoardManager::Instance();
+  const BoardView view(board);
   for (Tile* tile : board.createdTile) {
     if (tile->isClearTile || IsHeld(tile) || !tile->gameObject().activeInHierarchy()) continue;
-    if (!WantsTouch(*tile) || IsLeftAlone(*tile)) continue;
+    if (!WantsTouch(*tile, view) || IsLeftAlone(*tile)) continue;
     const bool hold = tile->type == TileType::Long || tile->type == TileType::LongBig;
-    if (!Press(*tile, hold)) return;  // every finger busy: the rest waits for the next frame
+    if (!Press(*tile, hold, view)) return;  // every finger busy: the rest waits for the next frame
   }
 }
 

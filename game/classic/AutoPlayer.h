@@ -10,6 +10,7 @@
 
 namespace emberglen {
 
+class BoardView;
 class Tile;
 
 // Plays a run the way a player would, through real pointer events: touches the chosen start tile,
@@ -38,8 +39,8 @@ class AutoPlayer : public engine::Behaviour {
   void LiftFingers();
   void TouchTiles();
   bool IsHeld(const Tile* tile) const;
-  bool Press(Tile& tile, bool hold);
-  bool WantsTouch(const Tile& tile);
+  bool Press(Tile& tile, bool hold, const BoardView& view);
+  bool WantsTouch(const Tile& tile, const BoardView& view);
   bool IsLeftAlone(Tile& tile);
 
   std::array<Finger, 8> fingers_{};

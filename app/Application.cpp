@@ -5,9 +5,11 @@
 
 #include "app/ChartCommand.h"
 #include "app/CommandLine.h"
+#include "app/DataCheckCommand.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoundLoadingStep.h"
+#include "data/GameDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -74,6 +76,13 @@ bool OpenFirstScene(const CommandLine& cl) {
   return true;
 }
 
+// The game cannot run without its required tables: name what is wrong instead of failing later.
+bool GameDataReady() {
+  const GameDataManager& data = *GameDataManager::Instance();
+  for (const std::string& problem : data.requiredTableProblems) std::cerr << "emberglen: game data: " << problem << "\n";
+  return data.HasRequiredTables();
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -88,6 +97,7 @@ int Main(int argc, char** argv) {
     return 0;
   }
   if (cl.command == "chart") return RunChartCommand(cl.commandArgs, std::cout, std::cerr);
+  if (cl.command == "data") return RunDataCheckCommand(cl.commandArgs, std::cout, std::cerr);
   if (cl.command == "play") return RunPlayCommand(cl, std::cout, std::cerr);
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
@@ -100,6 +110,7 @@ int Main(int argc, char** argv) {
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 
+  if (!GameDataReady()) return 1;
   if (!OpenFirstScene(cl)) return 2;
 
   std::optional<int> frames = cl.frames;

@@ -7,13 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/chart/ChartBuildCommand.h"
+#include "app/chart/ChartLintCommand.h"
 #include "engine/core/Random.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
 namespace {
 
-constexpr const char* kUsage = "usage: emberglen chart inspect FILE [--seed N]";
+constexpr const char* kUsage =
+    "usage: emberglen chart inspect FILE [--seed N]\n"
+    "       emberglen chart build SOURCE -o FILE\n"
+    "       emberglen chart lint FILE...";
+constexpr const char* kInspectUsage = "usage: emberglen chart inspect FILE [--seed N]";
 constexpr int kBoardColumns = 4;
 
 // The float's shortest text read back as a double, so 0.1f prints as 0.1 rather than 0.10000000149.
@@ -72,8 +78,16 @@ void Describe(const Song& song, uint64_t seed, std::ostream& out) {
 }  // namespace
 
 int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() < 2 || args[0] != "inspect") {
+  const std::string verb = args.empty() ? "" : args[0];
+  const std::vector<std::string> rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+  if (verb == "build") return RunChartBuild(rest, err);
+  if (verb == "lint") return RunChartLint(rest, out, err);
+  if (verb != "inspect") {
     err << kUsage << "\n";
+    return 2;
+  }
+  if (args.size() < 2) {
+    err << kInspectUsage << "\n";
     return 2;
   }
   const std::string& file = args[1];
@@ -90,7 +104,7 @@ int RunChartCommand(const std::vector<std::string>& args, std::ostream& out, std
         return 2;
       }
     } else {
-      err << "chart inspect: unexpected '" << args[i] << "'; " << kUsage << "\n";
+      err << "chart inspect: unexpected '" << args[i] << "'; " << kInspectUsage << "\n";
       return 2;
     }
   }

@@ -37,7 +37,13 @@ std::string UsageText() {
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"
          "  plays one run and prints its result as one JSON line\n"
          "usage: emberglen chart inspect FILE [--seed N]\n"
-         "  prints the parsed chart as JSON\n";
+         "  prints the parsed chart as JSON\n"
+         "usage: emberglen chart build SOURCE -o FILE\n"
+         "  writes the chart of a score source (tools/scores)\n"
+         "usage: emberglen chart lint FILE...\n"
+         "  checks charts against every rule the game reads them by\n"
+         "usage: emberglen data check [--lang CODE]\n"
+         "  loads every data table and chart as the game does and lists the content problems\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -114,8 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   };
 
   size_t first = 0;
-  if (!args.empty() && args[0] == "chart") {
-    o.command = "chart";
+  if (!args.empty() && (args[0] == "chart" || args[0] == "data")) {
+    o.command = args[0];
     o.commandArgs.assign(args.begin() + 1, args.end());
     return result;
   }

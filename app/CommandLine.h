@@ -11,7 +11,7 @@ namespace emberglen::app {
 struct CommandLine {
   // "" runs the game; "play" plays one run and reports it; "chart" hands the rest to the chart tool.
   std::string command;
-  std::vector<std::string> commandArgs;  // for "chart": everything after it
+  std::vector<std::string> commandArgs;  // for "chart" and "data": everything after it
   bool help = false;
   bool headless = false;
   std::optional<int> frames;

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/SoundLoadingStep.h"
+#include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -85,6 +86,8 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
   engine::Engine game(std::make_unique<engine::HeadlessBackend>(), engineOptions);
   engine::InstallDefaultSystems(game);
 
+  // Played as a returning player: a first launch would lay only the Star start tile.
+  PlayerDataManager::Instance()->isFirstPlay = false;
   SceneTestSong::Register();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);

@@ -1,19 +1,84 @@
 #include "data/PlayerDataManager.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
 
+#include "customize/PopupCustomizeItemGet.h"
+#include "customize/PopupCustomizeTile.h"
 #include "data/GameDataManager.h"
+#include "data/RecordTime.h"
+#include "data/SongData.h"
+#include "data/UserDataJson.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
+#include "frame/GlobalSetting.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupManager.h"
+#include "frame/UIManager.h"
+#include "game/classic/GameManager.h"
+#include "game/classic/SceneGame.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/PopupInstrumentGet.h"
+#include "lobby/PopupTileGet.h"
+#include "lobby/PopupTileSelect.h"
+#include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
 #include "song/InstrumentSamples.h"
+#include "song/SoundManager.h"
 
 namespace emberglen {
+namespace {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SongUserData, isFavorite, collectCount, isClear, bestTier,
-                                                bestScore, playCount)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(UserData, jewel, selectedTileNum, selectedInstrumentNum,
-                                                playBonusPoint, songUserData)
+constexpr int kNewSessionSeconds = 30 * 60;
+// A stored year this far before now was never set (the empty time reads as year 1).
+constexpr int kNeverSetYears = 2000;
+constexpr int kDaysPerYear = 365;
+constexpr int kPVPTier2Score = 6;
+constexpr int kPVPTier3Score = 12;
+constexpr int kClearedSongTier = 2;
+constexpr int kFirstLaunchJewel = 100;
+constexpr const char* kUnlockSound = "qorv_lobby_unlock";
+constexpr const char* kDefaultDesignNameKey = "Default_Customize_Tile_Name";
+
+template <typename T>
+T* At(std::vector<T>& list, int id) {
+  return id < 0 || static_cast<size_t>(id) >= list.size() ? nullptr : &list[static_cast<size_t>(id)];
+}
+
+template <typename T>
+void PadTo(std::vector<T>& list, size_t size) {
+  if (list.size() < size) list.resize(size);
+}
+
+GameDataManager& Tables() { return *GameDataManager::Instance(); }
+
+SongData* SongRow(int id) {
+  const auto& songs = Tables().songs;
+  const auto it = songs.find(id);
+  return it == songs.end() ? nullptr : it->second.get();
+}
+
+const TileData* TileRow(int id) {
+  const auto& tiles = Tables().tiles;
+  const auto it = tiles.find(id);
+  return it == tiles.end() ? nullptr : &it->second;
+}
+
+const InstrumentSheetData* InstrumentRow(int id) {
+  auto& instruments = Tables().instrumentData;
+  return At(instruments, id);
+}
+
+bool Unlocked(UnlockType unlock, int collected, int price) { return unlock == UnlockType::Free || collected >= price; }
+
+constexpr CustomizePart kPartOrder[] = {CustomizePart::ClothBottom, CustomizePart::ClothTop, CustomizePart::Hair,
+                                        CustomizePart::Eye, CustomizePart::Lip};
+
+bool GameSceneIsCurrent() { return engine::SceneManager::activeSceneName() == SceneGame::kSceneName; }
+
+}  // namespace
 
 void PlayerDataManager::Awake() {
   MonoSingleton::Awake();
@@ -22,26 +87,126 @@ void PlayerDataManager::Awake() {
 
 void PlayerDataManager::LoadData() {
   userData = UserData{};
+  isFirstPlay = false;
   const std::string text = engine::Preferences::Instance().GetString(kUserDataKey);
-  if (text.empty()) return;
-  try {
-    userData = nlohmann::json::parse(text).get<UserData>();
-  } catch (const nlohmann::json::exception& e) {
-    engine::Log::Warning(std::string("player record unreadable, starting a new one: ") + e.what());
-    userData = UserData{};
+  if (!text.empty()) {
+    if (std::optional<UserData> stored = UserDataJson::Read(text)) userData = std::move(*stored);
+    else KeepUnreadableRecord(text);
+  }
+  DateInit();
+  UIManager::Instance()->SetJewelText(userData.jewel);
+}
+
+void PlayerDataManager::KeepUnreadableRecord(const std::string& text) {
+  engine::Preferences& prefs = engine::Preferences::Instance();
+  const std::string stamp = kUnreadableKeyPrefix + RecordTime::ToText(engine::Clock::LocalNow());
+  std::string key = stamp;
+  for (int n = 2; prefs.HasKey(key); ++n) key = stamp + "." + std::to_string(n);
+  prefs.SetString(key, text);
+  prefs.Save();
+  engine::Log::Warning("player record unreadable, starting a new one; the stored text is kept under \"" + key + "\"");
+}
+
+void PlayerDataManager::DateInit() {
+  if (IsNewDay()) {
+    userData.dailyAdCount = 0;
+    userData.dailySpinCount = 0;
+  }
+  const engine::LocalDateTime now = engine::Clock::LocalNow();
+  if (now.year - RecordTime::Parse(userData.intstallTime).year >= kNeverSetYears) {
+    userData.intstallTime = RecordTime::ToText(now);
+    isFirstPlay = true;
+    if (userData.jewel == 0) SetJewel(kFirstLaunchJewel);
   }
 }
 
 void PlayerDataManager::SaveData() {
   engine::Preferences& prefs = engine::Preferences::Instance();
-  prefs.SetString(kUserDataKey, nlohmann::json(userData).dump());
-  prefs.Save();
+  prefs.SetString(kUserDataKey, UserDataJson::Write(userData));
+  if (!prefs.Save()) engine::Log::Warning("player record not saved; the next save tries again");
 }
 
-void PlayerDataManager::GainJewel(int getJewel) { userData.jewel += getJewel; }
+void PlayerDataManager::SetLastVersionNumber() {
+  GlobalSetting::LoadConfigData();
+  userData.lastConnectVersion = GlobalSetting::ConfigData.AppVersionNumber;
+}
+
+void PlayerDataManager::SetLastConnectTime() {
+  const engine::LocalDateTime now = engine::Clock::LocalNow();
+  if (RecordTime::SecondsBetween(RecordTime::Parse(userData.lastConnectTime), now) < 0) return;
+  userData.lastConnectTime = RecordTime::ToText(now);
+}
+
+bool PlayerDataManager::IsNewDay() const {
+  const engine::LocalDateTime now = engine::Clock::LocalNow();
+  const engine::LocalDateTime last = RecordTime::Parse(userData.lastConnectTime);
+  if (now.year != last.year) return now.year > last.year;
+  return RecordTime::DayOfYear(now) > RecordTime::DayOfYear(last);
+}
+
+bool PlayerDataManager::IsNewSession() const {
+  // Days above 0, or hours above 0, or 30 minutes or more: that is, at least 30 minutes.
+  const long long away =
+      RecordTime::SecondsBetween(RecordTime::Parse(userData.lastConnectTime), engine::Clock::LocalNow());
+  return away >= kNewSessionSeconds;
+}
+
+float PlayerDataManager::GetPlayerSecondSinceInstall() const {
+  return static_cast<float>(
+      RecordTime::SecondsBetween(RecordTime::Parse(userData.intstallTime), engine::Clock::LocalNow()));
+}
+
+int PlayerDataManager::GetPlayerDaysSinceInstall() const {
+  const engine::LocalDateTime install = RecordTime::Parse(userData.intstallTime);
+  const engine::LocalDateTime now = engine::Clock::LocalNow();
+  if (now.year == install.year) return RecordTime::DayOfYear(now) - RecordTime::DayOfYear(install);
+  if (now.year < install.year) return 0;
+  return (kDaysPerYear - RecordTime::DayOfYear(install)) + kDaysPerYear * (now.year - install.year - 1) +
+         RecordTime::DayOfYear(now);
+}
+
+std::vector<SongUserData>& PlayerDataManager::GetSongUserDatas() {
+  PadTo(userData.songUserData, Tables().songs.size());
+  return userData.songUserData;
+}
+
+std::vector<int>& PlayerDataManager::GetColletedTileItem() {
+  PadTo(userData.colletedTileItem, Tables().tiles.size());
+  return userData.colletedTileItem;
+}
+
+std::vector<int>& PlayerDataManager::GetCollectedInstrumentItem() {
+  PadTo(userData.collectedInstrumentItem, Tables().instrumentData.size());
+  return userData.collectedInstrumentItem;
+}
+
+std::vector<int>* PlayerDataManager::GetColletedCustomizeItem(CustomizePart part) {
+  std::vector<int>* list = nullptr;
+  switch (part) {
+    case CustomizePart::ClothBottom: list = &userData.colletedCustomizeItem_ClothBottom; break;
+    case CustomizePart::ClothTop: list = &userData.colletedCustomizeItem_ClothTop; break;
+    case CustomizePart::Hair: list = &userData.colletedCustomizeItem_Hair; break;
+    case CustomizePart::Eye: list = &userData.colletedCustomizeItem_Eye; break;
+    case CustomizePart::Lip: list = &userData.colletedCustomizeItem_Lip; break;
+  }
+  if (!list) return nullptr;
+  const auto* items = Tables().CustomizeItems(part);
+  PadTo(*list, items ? items->size() : 0);
+  return list;
+}
+
+SongUserData* PlayerDataManager::Song(int id) { return At(GetSongUserDatas(), id); }
+
+void PlayerDataManager::SetJewel(int jewel) {
+  userData.jewel = jewel;
+  UIManager* ui = UIManager::Instance();
+  if (!ui->IsJewelFlying()) ui->SetJewelText(jewel);
+}
+
+void PlayerDataManager::GainJewel(int getJewel) { SetJewel(userData.jewel + getJewel); }
 
 void PlayerDataManager::UseJewel(int useJewel, ConsumedBy consumedBy) {
-  userData.jewel -= useJewel;
+  SetJewel(userData.jewel - useJewel);
   if (useJewel > 0) AppEventManager::Instance()->SendJewelConsumedAppEvent(useJewel, consumedBy);
 }
 
@@ -51,54 +216,44 @@ void PlayerDataManager::GetReward(const RewardInfo& rewardInfo, EarnedBy earnedB
       GainJewel(rewardInfo.amount);
       AppEventManager::Instance()->SendJewelEarnedAppEvent(rewardInfo.amount, earnedBy);
       break;
-    case RewardType::SongUnlockCount:
-      if (SongUserData* song = Song(rewardInfo.extraID)) song->collectCount += rewardInfo.amount;
-      break;
     case RewardType::TilePiece:
+      GainTileCollect(rewardInfo.extraID, rewardInfo.amount);
+      break;
     case RewardType::TileCustomItem:
-      engine::Log::Warning("tile and design rewards need the tile tables; reward not granted");
+      GainCustomItemCollect(rewardInfo.extraID % kItemCodePartFactor,
+                            static_cast<CustomizePart>(rewardInfo.extraID / kItemCodePartFactor), rewardInfo.amount,
+                            earnedBy, true);
+      break;
+    case RewardType::SongUnlockCount:
+      GainSongCollect(rewardInfo.extraID, rewardInfo.amount);
       break;
   }
 }
 
-std::vector<SongUserData>& PlayerDataManager::SongUserDatas() {
-  const size_t songCount = GameDataManager::Instance()->songs.size();
-  if (userData.songUserData.size() < songCount) userData.songUserData.resize(songCount);
-  return userData.songUserData;
+void PlayerDataManager::GetReward(const RewardInfo* rewardInfo, EarnedBy earnedBy) {
+  if (rewardInfo) GetReward(*rewardInfo, earnedBy);
 }
 
-SongUserData* PlayerDataManager::Song(int id) {
-  std::vector<SongUserData>& songs = SongUserDatas();
-  if (id < 0 || static_cast<size_t>(id) >= songs.size()) return nullptr;
-  return &songs[static_cast<size_t>(id)];
+bool PlayerDataManager::isUnlockedSong(int songID) {
+  const SongData* row = SongRow(songID);
+  return row && Unlocked(row->unlock, GetSongCollect(songID), row->price);
 }
 
-int PlayerDataManager::GetSongTier(int id) {
+int PlayerDataManager::GetSongCollect(int id) {
   const SongUserData* song = Song(id);
-  return song ? song->bestTier : 0;
+  return song ? song->collectCount : 0;
 }
 
-void PlayerDataManager::SetSongTier(int id, int tier) {
-  SongUserData* song = Song(id);
-  if (song && tier > song->bestTier) song->bestTier = tier;
-}
-
-bool PlayerDataManager::isClearedSong(int id) { return GetSongTier(id) > 2; }
-
-void PlayerDataManager::SetSongClear(int id) {
-  if (SongUserData* song = Song(id)) song->isClear = true;
-}
-
-void PlayerDataManager::AddSongPlayCount(int id) {
+void PlayerDataManager::GainSongCollect(int id, int value) {
   SongUserData* song = Song(id);
   if (!song) return;
-  ++song->playCount;
-  ++sessionPlayCount;
-}
-
-int PlayerDataManager::GetSongPlayCount(int id) {
-  const SongUserData* song = Song(id);
-  return song ? song->playCount : 0;
+  song->collectCount += value;
+  if (!isUnlockedSong(id)) return;
+  SoundManager::Instance()->PlaySFX(kUnlockSound);
+  AppEventManager* events = AppEventManager::Instance();
+  events->SendSongUnlockedAppEvent(*SongRow(id), value);
+  events->SendAppEventInitialLaunchFunnel(AppEventManager::InitialLaunchFunnelSteps::_08FirstTimeUnlockSong,
+                                          std::to_string(id));
 }
 
 int PlayerDataManager::GetBestScore(int songID) {
@@ -113,16 +268,370 @@ void PlayerDataManager::SetBestScore(int songID, int score) {
   if (song && score > song->bestScore) song->bestScore = score;
 }
 
-void PlayerDataManager::AddPlayBonusPoint(int addPoint) { userData.playBonusPoint += addPoint; }
+int PlayerDataManager::GetSongTier(int id) {
+  const SongUserData* song = Song(id);
+  return song ? song->bestTier : 0;
+}
+
+void PlayerDataManager::SetSongTier(int id, int tier) {
+  SongUserData* song = Song(id);
+  if (song && tier > song->bestTier) song->bestTier = tier;
+}
+
+bool PlayerDataManager::isClearedSong(int id) { return GetSongTier(id) > kClearedSongTier; }
+
+void PlayerDataManager::SetSongClear(int id) {
+  if (SongUserData* song = Song(id)) song->isClear = true;
+}
+
+bool PlayerDataManager::IsFavoriteSong(int songID) {
+  const SongUserData* song = Song(songID);
+  return song && song->isFavorite;
+}
+
+void PlayerDataManager::AddFavoriteSong(int songID) {
+  if (SongUserData* song = Song(songID)) song->isFavorite = true;
+}
+
+void PlayerDataManager::RemoveFavoriteSong(int songID) {
+  if (SongUserData* song = Song(songID)) song->isFavorite = false;
+}
+
+void PlayerDataManager::AddSongPlayCount(int id) {
+  SongUserData* song = Song(id);
+  if (!song) return;
+  ++song->playCount;
+  ++sessionPlayCount;
+}
+
+int PlayerDataManager::GetSongPlayCount(int id) {
+  const SongUserData* song = Song(id);
+  return song ? song->playCount : 0;
+}
+
+int PlayerDataManager::GetTotalPlayCount() {
+  int total = 0;
+  for (const SongUserData& song : GetSongUserDatas()) total += song.playCount;
+  return total;
+}
+
+std::shared_ptr<SongData> PlayerDataManager::GetMostPlayedSong() {
+  std::shared_ptr<SongData> most;
+  int mostCount = 0;
+  for (const auto& [id, song] : Tables().songs) {
+    const int count = GetSongPlayCount(id);
+    if (!most || count > mostCount) {
+      most = song;
+      mostCount = count;
+    }
+  }
+  return most;
+}
+
+int PlayerDataManager::GetClearSongCount() {
+  const auto& songs = GetSongUserDatas();
+  const size_t tableSize = Tables().songs.size();
+  return static_cast<int>(std::count_if(songs.begin(), songs.begin() + static_cast<long>(tableSize),
+                                        [](const SongUserData& song) { return song.isClear; }));
+}
+
+int PlayerDataManager::GetUnlokedSongCount() {
+  int count = 0;
+  for (const auto& entry : Tables().songs) count += isUnlockedSong(entry.first) ? 1 : 0;
+  return count;
+}
+
+int PlayerDataManager::GetUnlokedSongCountExcludeFree() {
+  int count = 0;
+  for (const auto& [id, song] : Tables().songs) count += song->unlock != UnlockType::Free && isUnlockedSong(id) ? 1 : 0;
+  return count;
+}
+
+std::vector<std::shared_ptr<SongData>> PlayerDataManager::GetRecommendedSongList() {
+  std::vector<std::shared_ptr<SongData>> list;
+  const auto pass = [&](auto wanted) {
+    for (const auto& [id, song] : Tables().songs) {
+      if (list.size() >= static_cast<size_t>(kRecommendedSongCount)) return;
+      if (wanted(id, *song)) list.push_back(song);
+    }
+  };
+  pass([&](int id, const SongData& song) {
+    return song.unlock == UnlockType::Jewel && !isUnlockedSong(id) && song.price <= userData.jewel;
+  });
+  pass([&](int id, const SongData& song) { return song.unlock == UnlockType::AD && !isUnlockedSong(id); });
+  pass([&](int id, const SongData& song) { return song.unlock == UnlockType::Free && GetBestScore(id) == 0; });
+  return list;
+}
+
+std::vector<std::shared_ptr<SongData>> PlayerDataManager::GetUpdatedSongData() {
+  GlobalSetting::LoadConfigData();
+  const int last = userData.lastConnectVersion;
+  const int running = GlobalSetting::ConfigData.AppVersionNumber;
+  std::vector<std::shared_ptr<SongData>> list;
+  const auto& songs = Tables().songs;
+  for (auto it = songs.rbegin(); it != songs.rend(); ++it) {
+    const int added = it->second->updateVersion;
+    if (last < added && added <= running) list.push_back(it->second);
+  }
+  return list;
+}
+
+void PlayerDataManager::SetIsViewNewSongs(bool isViewNewSongs) {
+  userData.isViewNewSongs = isViewNewSongs;
+  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetNewSongsNotice();
+}
+
+void PlayerDataManager::ViewNewSongs() { SetIsViewNewSongs(true); }
+
+void PlayerDataManager::UpdatedNewSongs() { SetIsViewNewSongs(false); }
+
+const TileData* PlayerDataManager::GetSelectedTile() const {
+  return userData.selectedTileNum < kItemCodePartFactor ? TileRow(userData.selectedTileNum) : nullptr;
+}
+
+CustomizedTileData* PlayerDataManager::GetCustomizedTileData(int index) {
+  return At(GetCustomizedTileDatas(), index % kItemCodePartFactor);
+}
+
+void PlayerDataManager::SelectTile(int id) {
+  if (id == userData.selectedTileNum) return;
+  const int origin = userData.selectedTileNum;
+  userData.selectedTileNum = id;
+  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetSelectedTileIcon();
+  AppEventManager::Instance()->SendTileChangedAppEvent(origin, id);
+}
+
+int PlayerDataManager::GetTileCollect(int id) {
+  const int* collected = At(GetColletedTileItem(), id);
+  return collected ? *collected : 0;
+}
+
+bool PlayerDataManager::IsUnLockedTile(int id) { return IsUnLockedTile(TileRow(id)); }
+
+bool PlayerDataManager::IsUnLockedTile(const TileData* tileData) {
+  return tileData && Unlocked(tileData->unlock, GetTileCollect(tileData->id), tileData->price);
+}
+
+void PlayerDataManager::GainTileCollect(int id, int value) {
+  int* collected = At(GetColletedTileItem(), id);
+  if (!collected) return;
+  *collected += value;
+  const TileData* tile = TileRow(id);
+  if (!tile || *collected < tile->price) return;
+  PopupTileSelect::showTileSelectNotice = true;
+  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetSelectButtonNotice();
+  AppEventManager::Instance()->SendTileUnlockedAppEvent(*tile, value);
+  if (auto* popup = dynamic_cast<PopupTileGet*>(PopupManager::Instance()->Open(PopupType::PopupTileGet))) {
+    popup->SetData(*tile);
+  }
+}
+
+int PlayerDataManager::GetUnlokedTileCount() {
+  int count = 0;
+  for (const auto& [id, tile] : Tables().tiles) count += IsUnLockedTile(&tile) ? 1 : 0;
+  return count;
+}
+
+bool PlayerDataManager::IsLockedADTileExist() {
+  for (const auto& [id, tile] : Tables().tiles) {
+    if (tile.unlock == UnlockType::AD && !IsUnLockedTile(&tile)) return true;
+  }
+  return false;
+}
+
+int PlayerDataManager::GetRandomTilePiece() {
+  std::vector<int> incomplete;
+  for (const auto& [id, tile] : Tables().tiles) {
+    if (tile.unlock != UnlockType::Puzzle || GetTileCollect(id) >= tile.price) continue;
+    if (id == kPreferredTilePiece) return id;
+    incomplete.push_back(id);
+  }
+  if (incomplete.empty()) return -1;
+  return incomplete[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(incomplete.size())))];
+}
+
+bool PlayerDataManager::IsUnlockCustomizeItem(int id, CustomizePart part) {
+  const CustomizeItemData* item = Tables().GetCustomizeItemData(id, part);
+  return item && Unlocked(item->unlock, GetCollectedCustomizeItem(id, part), item->price);
+}
+
+int PlayerDataManager::GetCollectedCustomizeItem(int id, CustomizePart part) {
+  std::vector<int>* list = GetColletedCustomizeItem(part);
+  const int* collected = list ? At(*list, id) : nullptr;
+  return collected ? *collected : 0;
+}
+
+void PlayerDataManager::GainCustomItemCollect(int id, CustomizePart part, int value, EarnedBy earnedBy,
+                                              bool OpenUnlockPopup) {
+  if (IsUnlockCustomizeItem(id, part)) return;
+  std::vector<int>* list = GetColletedCustomizeItem(part);
+  int* collected = list ? At(*list, id) : nullptr;
+  if (!collected) return;
+  *collected += value;
+  if (!IsUnlockCustomizeItem(id, part)) return;
+  if (OpenUnlockPopup) {
+    const CustomizeItemData* item = Tables().GetCustomizeItemData(id, part);
+    PopupManager* popups = PopupManager::Instance();
+    const auto* editor = dynamic_cast<const PopupCustomizeTile*>(popups->GetCurrentPopup());
+    const int originItemId = editor ? editor->GetSelectedCustomizeItem(part) : -1;
+    AppEventManager::Instance()->SendAppeventTileCustomCollected(originItemId, id, part, earnedBy);
+    if (auto* popup = dynamic_cast<PopupCustomizeItemGet*>(popups->Open(PopupType::PopupCustomizeItemGet))) {
+      popup->SetData(*item);
+    }
+  }
+  AddNewCustomizeItemList(id, part);
+  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetCustomizeNotice();
+}
+
+int PlayerDataManager::GetRandomCustomizeItem() {
+  std::vector<int> codes;
+  for (const CustomizePart part : kPartOrder) {
+    const auto* items = Tables().CustomizeItems(part);
+    if (!items) continue;
+    for (const auto& [id, item] : *items) {
+      if (item.unlock == UnlockType::AD && item.price == 1 && !IsUnlockCustomizeItem(id, part)) {
+        codes.push_back(ItemCode(part, id));
+      }
+    }
+  }
+  if (codes.empty()) return -1;
+  return codes[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(codes.size())))];
+}
+
+int PlayerDataManager::GetOwnedCustomizeItemCount() {
+  int count = 0;
+  for (const CustomizePart part : kPartOrder) {
+    const auto* items = Tables().CustomizeItems(part);
+    if (!items) continue;
+    for (const auto& entry : *items) count += entry.first != 0 && IsUnlockCustomizeItem(entry.first, part) ? 1 : 0;
+  }
+  return count;
+}
+
+void PlayerDataManager::AddNewCustomizeItemList(int id, CustomizePart part) {
+  std::vector<int>& list = userData.newCustomizeItemList;
+  const int code = ItemCode(part, id);
+  if (std::find(list.begin(), list.end(), code) == list.end()) list.push_back(code);
+}
+
+void PlayerDataManager::RemoveNewCustomizeItemList(int id, CustomizePart part) {
+  std::vector<int>& list = userData.newCustomizeItemList;
+  list.erase(std::remove(list.begin(), list.end(), ItemCode(part, id)), list.end());
+}
+
+std::vector<CustomizedTileData>& PlayerDataManager::GetCustomizedTileDatas() {
+  std::vector<CustomizedTileData>& designs = userData.customizedTileData;
+  if (designs.empty()) designs.emplace_back(LocalizingStringManager::Instance()->GetLangValue(kDefaultDesignNameKey));
+  return designs;
+}
+
+void PlayerDataManager::AddCustomizeTileSlot() {
+  GetCustomizedTileDatas().emplace_back(LocalizingStringManager::Instance()->GetLangValue(kDefaultDesignNameKey));
+}
+
+const CustomizeItemUpdateSheetData* PlayerDataManager::GetUpdatedCustomizeItemName() {
+  const int last = userData.lastConnectVersion;
+  if (last == 0) return nullptr;
+  GlobalSetting::LoadConfigData();
+  const int running = GlobalSetting::ConfigData.AppVersionNumber;
+  const auto& updates = Tables().customizeItemUpdateSheetData;
+  for (auto it = updates.rbegin(); it != updates.rend(); ++it) {
+    const int version = GlobalSetting::StringToVersionNumber(it->updateversion);
+    if (last < version && version <= running) return &*it;
+  }
+  return nullptr;
+}
 
 const std::string& PlayerDataManager::GetSelectedKeyName() const {
   static const std::string none;
-  const auto& instruments = GameDataManager::Instance()->instrumentData;
+  const auto& instruments = Tables().instrumentData;
   // Until the instrument table ships, every note sounds with the first built-in instrument.
   if (instruments.empty()) return InstrumentSamples::DefaultInstruments().front();
-  const int selected = userData.selectedInstrumentNum;
-  if (selected < 0 || static_cast<size_t>(selected) >= instruments.size()) return none;
-  return instruments[static_cast<size_t>(selected)].name;
+  const InstrumentSheetData* row = InstrumentRow(userData.selectedInstrumentNum);
+  return row ? row->name : none;
+}
+
+void PlayerDataManager::ChangeSelectedInstrument(int id) {
+  if (!InstrumentRow(id)) return;
+  userData.selectedInstrumentNum = id;
+  ++userData.totalChangeInstrumentCount;
+}
+
+bool PlayerDataManager::IsUnlockedInstrument(int id) {
+  const InstrumentSheetData* row = InstrumentRow(id);
+  return row && Unlocked(row->unlocktype, GetCollectedInstrument(id), row->price);
+}
+
+int PlayerDataManager::GetCollectedInstrument(int id) {
+  const int* collected = At(GetCollectedInstrumentItem(), id);
+  return collected ? *collected : 0;
+}
+
+void PlayerDataManager::GainCollectedInstrument(int id, int value, EarnedBy) {
+  int* collected = At(GetCollectedInstrumentItem(), id);
+  if (!collected) return;
+  *collected += value;
+  if (!IsUnlockedInstrument(id)) return;
+  SoundManager::Instance()->PlaySFX(kUnlockSound);
+  if (auto* popup = dynamic_cast<PopupInstrumentGet*>(PopupManager::Instance()->Open(PopupType::PopupInstrumentGet))) {
+    popup->SetData(id);
+  }
+  if (GameSceneIsCurrent() && GameManager::HasInstance()) GameManager::Instance()->RefreshInstrumentButtons();
+}
+
+void PlayerDataManager::ViewDailyRewardAd() {
+  ++userData.dailyAdCount;
+  UIManager::Instance()->SetJewelAdButton();
+}
+
+int PlayerDataManager::GetDailyAdRemainCount() const {
+  return std::max(0, kDailyRewardAdLimit - userData.dailyAdCount);
+}
+
+void PlayerDataManager::ReducePlayBonusPoint(int reducePoint) {
+  userData.playBonusPoint = std::max(0, userData.playBonusPoint - reducePoint);
+}
+
+int PlayerDataManager::GetPVPTier() const {
+  if (userData.pvpTierScore < kPVPTier2Score) return 1;
+  if (userData.pvpTierScore >= kPVPTier3Score) return 3;
+  return 2;
+}
+
+std::shared_ptr<SongData> PlayerDataManager::GetPVPSong() {
+  const int tier = GetPVPTier();
+  const auto qualifies = [tier](const SongData& song) {
+    if (tier == 1) return song.difficulty == Difficulty::Easy;
+    if (tier == 2) return song.difficulty != Difficulty::Hard;
+    return song.difficulty != Difficulty::Easy;
+  };
+  const auto& songs = Tables().songs;
+  if (songs.empty()) return nullptr;
+  const int count = static_cast<int>(songs.size());
+  for (int draw = 0; draw < kPVPSongDraws; ++draw) {
+    const auto it = songs.find(engine::Random::Range(0, count));
+    if (it != songs.end() && qualifies(*it->second)) return it->second;
+  }
+  // A table without a qualifying song would keep the draws going for ever.
+  for (const auto& [id, song] : songs) {
+    if (qualifies(*song)) return song;
+  }
+  return nullptr;
+}
+
+void PlayerDataManager::ChangeRankTierScore(const SongData& song, int rank) {
+  const int difficulty = static_cast<int>(song.difficulty);
+  static constexpr int kFirst[] = {2, 3, 4};
+  static constexpr int kLast[] = {-3, -2, -1};
+  if (difficulty >= 0 && difficulty < 3) {
+    if (rank == 1) userData.pvpTierScore += kFirst[difficulty];
+    else if (rank == 4) userData.pvpTierScore += kLast[difficulty];
+  }
+  userData.pvpTierScore = std::max(0, userData.pvpTierScore);
+}
+
+void PlayerDataManager::SetSpeedChallengeScore(float score) {
+  if (score > userData.speedChallangeScore) userData.speedChallangeScore = score;
 }
 
 }  // namespace emberglen

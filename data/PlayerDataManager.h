@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/CustomizeItemUpdateSheetData.h"
+#include "data/CustomizePart.h"
 #include "data/RewardInfo.h"
+#include "data/TileData.h"
 #include "data/UserData.h"
 #include "frame/MonoSingleton.h"
 #include "services/ConsumedBy.h"
@@ -11,56 +15,175 @@
 
 namespace emberglen {
 
+class SongData;
+
 // The one place where the player's progress changes. Everything happens in memory; the record is
-// written only by SaveData.
+// written only by SaveData. Ids are table ids; an id outside its table makes an operation do nothing
+// and a lookup return 0, false or none.
 class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
  public:
   static inline const char* const kUserDataKey = "UserData";
+  // A stored record that cannot be read is kept under this prefix plus the local time.
+  static inline const char* const kUnreadableKeyPrefix = "UserData.unreadable.";
+  static constexpr int kDailyRewardAdLimit = 10;
+  static constexpr int kRecommendedSongCount = 20;
+  static constexpr int kPreferredTilePiece = 3;
+  // Draws of GetPVPSong before it scans the table for the first qualifying song.
+  static constexpr int kPVPSongDraws = 1000;
 
   bool isFirstPlay = false;
   int sessionPlayCount = 0;
   UserData userData;
 
-  // Reads the record from the stored preferences; none stored (or unreadable) gives a new one.
+  // Persistence and time.
+  // A stored text that is not a readable record is kept aside (logged) and a new record started.
   void LoadData();
+  void DateInit();
   void SaveData();
-
+  void SetLastVersionNumber();
+  // Never moves the stored time back.
+  void SetLastConnectTime();
+  int GetLastConnectVersion() const { return userData.lastConnectVersion; }
+  bool IsNewDay() const;
+  bool IsNewSession() const;
+  float GetPlayerSecondSinceInstall() const;
+  int GetPlayerDaysSinceInstall() const;
   bool GetIsFirstPlay() const { return isFirstPlay; }
   int GetSesseionPlayCount() const { return sessionPlayCount; }
 
+  // The per-item lists, padded to their table's size (never shortened) on every read.
+  std::vector<SongUserData>& GetSongUserDatas();
+  std::vector<int>& GetColletedTileItem();
+  std::vector<int>& GetCollectedInstrumentItem();
+  // None for a part outside the five.
+  std::vector<int>* GetColletedCustomizeItem(CustomizePart part);
+
+  // Jewels and rewards.
   int GetOwnJewel() const { return userData.jewel; }
   void GainJewel(int getJewel);
   // Does not check the balance: callers do.
   void UseJewel(int useJewel, ConsumedBy consumedBy);
   void GetReward(const RewardInfo& rewardInfo, EarnedBy earnedBy);
+  // None: nothing.
+  void GetReward(const RewardInfo* rewardInfo, EarnedBy earnedBy);
 
-  // Song operations ignore ids outside the song table (reads give 0 or false).
+  // Songs.
+  bool isUnlockedSong(int songID);
+  int GetSongCollect(int id);
+  void GainSongCollect(int id, int value);
+  int GetBestScore(int songID);
+  bool IsBestScore(int songID, int score);
+  void SetBestScore(int songID, int score);
   int GetSongTier(int id);
   void SetSongTier(int id, int tier);
   bool isClearedSong(int id);
   void SetSongClear(int id);
+  bool IsFavoriteSong(int songID);
+  void AddFavoriteSong(int songID);
+  void RemoveFavoriteSong(int songID);
   void AddSongPlayCount(int id);
   int GetSongPlayCount(int id);
-  int GetBestScore(int songID);
-  bool IsBestScore(int songID, int score);
-  void SetBestScore(int songID, int score);
+  int GetTotalPlayCount();
+  std::shared_ptr<SongData> GetMostPlayedSong();
+  int GetClearSongCount();
+  int GetUnlokedSongCount();
+  int GetUnlokedSongCountExcludeFree();
+  std::vector<std::shared_ptr<SongData>> GetRecommendedSongList();
+  std::vector<std::shared_ptr<SongData>> GetUpdatedSongData();
+  bool IsViewNewSongs() const { return userData.isViewNewSongs; }
+  void ViewNewSongs();
+  void UpdatedNewSongs();
 
-  int GetPlayBonusPoint() const { return userData.playBonusPoint; }
-  void AddPlayBonusPoint(int addPoint);
-
+  // Tiles.
   int GetSelectedTileID() const { return userData.selectedTileNum; }
+  // None when the selected number is a player design or not in the tile table.
+  const TileData* GetSelectedTile() const;
+  // `index` modulo 10000, so a design index and a selected tile number both work.
+  CustomizedTileData* GetCustomizedTileData(int index);
+  void SelectTile(int id);
+  void JustChangeSelectedTileID(int id) { userData.selectedTileNum = id; }
+  int GetTileCollect(int id);
+  bool IsUnLockedTile(int id);
+  bool IsUnLockedTile(const TileData* tileData);
+  void GainTileCollect(int id, int value);
+  int GetUnlokedTileCount();
+  bool IsLockedADTileExist();
+  int GetRandomTilePiece();
+
+  // Customise items and designs.
+  bool IsUnlockCustomizeItem(int id, CustomizePart part);
+  int GetCollectedCustomizeItem(int id, CustomizePart part);
+  void GainCustomItemCollect(int id, CustomizePart part, int value, EarnedBy earnedBy, bool OpenUnlockPopup);
+  int GetRandomCustomizeItem();
+  int GetOwnedCustomizeItemCount();
+  void AddNewCustomizeItemList(int id, CustomizePart part);
+  void RemoveNewCustomizeItemList(int id, CustomizePart part);
+  const std::vector<int>& GetNewCustomizeItemList() const { return userData.newCustomizeItemList; }
+  // At least one: an empty list first gains a default design.
+  std::vector<CustomizedTileData>& GetCustomizedTileDatas();
+  void AddCustomizeTileSlot();
+  void AddOpenCustomizeCount() { ++userData.openCustomizeCount; }
+  int GetOpenCustomizeCount() const { return userData.openCustomizeCount; }
+  const CustomizeItemUpdateSheetData* GetUpdatedCustomizeItemName();
+
+  // Instruments.
   int GetSelectedInstrument() const { return userData.selectedInstrumentNum; }
-  // The selected instrument's name, the prefix of note sound names; the first default instrument
-  // (Piano) while there is no instrument table.
+  // The selected instrument's name, the prefix of note sound names; the first built-in instrument
+  // while there is no instrument table.
   const std::string& GetSelectedKeyName() const;
+  void ChangeSelectedInstrument(int id);
+  int GetChangeInstrumentCount() const { return userData.totalChangeInstrumentCount; }
+  bool IsUnlockedInstrument(int id);
+  int GetCollectedInstrument(int id);
+  void GainCollectedInstrument(int id, int value, EarnedBy earnedBy);
+
+  // Daily limits, ads, sharing and review.
+  int GetDailySpinCount() const { return userData.dailySpinCount; }
+  void AddDailySpinCount() { ++userData.dailySpinCount; }
+  void ViewDailyRewardAd();
+  int GetDailyAdRemainCount() const;
+  bool CanViewPopupRewardAd() const { return userData.dailyAdCount < kDailyRewardAdLimit; }
+  void AddTotalRewardAdCount() { ++userData.totalRewardAdCount; }
+  int GetTotalRewardAdCount() const { return userData.totalRewardAdCount; }
+  void AddTotalInterstitialAdCount() { ++userData.totalInterstitialAdCount; }
+  int GetShareGameCount() const { return userData.shareGameCount; }
+  void AddShareGameCount() { ++userData.shareGameCount; }
+  void SetReview() { userData.isAlreadyReview = true; }
+  bool IsAlreadyReview() const { return userData.isAlreadyReview; }
+
+  // Play bonus.
+  int GetPlayBonusPoint() const { return userData.playBonusPoint; }
+  void AddPlayBonusPoint(int addPoint) { userData.playBonusPoint += addPoint; }
+  // Never below 0.
+  void ReducePlayBonusPoint(int reducePoint);
+  void AddPlayBonusReceiveCount() { ++userData.playBonusReceiveCount; }
+  int GetPlayBonusReceiveCount() const { return userData.playBonusReceiveCount; }
+  void AddPlayBonusWatchAdCount() { ++userData.playBonusWatchAdCount; }
+  int GetPlayBonusWatchAdCount() const { return userData.playBonusWatchAdCount; }
+
+  // Versus mode and speed challenge.
+  void AddPvpGamePlayCount() { ++userData.pvpPlayCount; }
+  int GetPvpGamePlayCount() const { return userData.pvpPlayCount; }
+  int GetPVPTier() const;
+  // None when the song table holds no song the tier may be given.
+  std::shared_ptr<SongData> GetPVPSong();
+  void ChangeRankTierScore(const SongData& song, int rank);
+  float GetSpeedChallengeScore() const { return userData.speedChallangeScore; }
+  void SetSpeedChallengeScore(float score);
+  void AddSpeedChallengePlayCount() { ++userData.speedChallangePlayCount; }
+  int GetSpeedChallengePlayCount() const { return userData.speedChallangePlayCount; }
 
  protected:
   void Awake() override;
 
  private:
-  // The per-song list, padded to the song table's size.
-  std::vector<SongUserData>& SongUserDatas();
+  // The counter shows the balance unless reward flights are landing, which update it themselves.
+  void SetJewel(int jewel);
+  // The lobby's new-songs mark follows the flag while the lobby is showing.
+  void SetIsViewNewSongs(bool isViewNewSongs);
   SongUserData* Song(int id);
+  // Keeps an unreadable stored record under a new key, so the bytes are not lost to the next save.
+  void KeepUnreadableRecord(const std::string& text);
 };
 
 }  // namespace emberglen

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/Difficulty.h"
+#include "data/TagType.h"
+#include "data/UnlockType.h"
 
 namespace emberglen {
 
@@ -15,7 +17,12 @@ class SongData {
  public:
   int id = 0;
   std::string songJsonName;  // the chart is the resource "JSON/" + songJsonName
+  std::string infoKey;       // the localised "Composer - Title" line
   Difficulty difficulty = Difficulty::Easy;
+  TagType tag = TagType::None;
+  UnlockType unlock = UnlockType::Free;
+  int price = 0;
+  int updateVersion = 0;  // the version number the song was added in
   // Set only by developer scenes: the chart is then this file on disk instead of the resource.
   std::filesystem::path chartFile;
 

@@ -4,6 +4,8 @@
 
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
+#include "data/TileData.h"
+#include "services/CostType.h"
 #include "song/Song.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -49,6 +51,17 @@ std::string AppEventManager::GetEndState(int tier, bool isForceQuit) {
   return "ETC";
 }
 
+const char* AppEventManager::GetPartsType(CustomizePart part) {
+  switch (part) {
+    case CustomizePart::ClothBottom: return "HAIR";
+    case CustomizePart::ClothTop: return "COSTUME";
+    case CustomizePart::Hair: return "ACCESSORY";
+    case CustomizePart::Eye: return "FACE";
+    case CustomizePart::Lip: return "SLIN";
+  }
+  return "UNKNOWN";
+}
+
 std::string AppEventManager::GetGiftBoxPoint(int tier) {
   if (tier > 5) return "CROWN BONUSTIME";
   if (tier == 5) return "CROWN 2~3";
@@ -69,9 +82,12 @@ void AppEventManager::SendAppEvent(std::string_view name, float valToSum, const 
 void AppEventManager::SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps step, std::string_view parameter) {
   if (!PlayerDataManager::Instance()->GetIsFirstPlay()) return;
   if (!pastStep.insert(step).second) return;
-  nlohmann::json parameters = {{"step", StepLabel(step)}, {"parameter", parameter}};
+  const int sinceInstall = static_cast<int>(PlayerDataManager::Instance()->GetPlayerSecondSinceInstall());
+  nlohmann::json parameters = {{"step", StepLabel(step)},
+                               {"parameter", parameter},
+                               {"TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", sinceInstall}};
   AddSong(parameters);
-  SendAppEvent("INITIAL_LAUNCH_FUNNEL", 0.f, parameters);
+  SendAppEvent("INITIAL_LAUNCH_FUNNEL", static_cast<float>(sinceInstall), parameters);
 }
 
 void AppEventManager::SendGameStartedAppEvent() {
@@ -137,6 +153,41 @@ void AppEventManager::SendJewelConsumedAppEvent(int useJewel, ConsumedBy consume
                 {"PLAYER_JEWEL_BALANCE_AFTER_EVENT", now},
                 {"HOW_MANY_JEWELS", useJewel},
                 {"ConsumedBy", ToString(consumedBy)}});
+}
+
+void AppEventManager::SendSongUnlockedAppEvent(SongData& songData, int cost) {
+  const auto song = songData.GetSong();
+  SendAppEvent("SONG_UNLOCKED", 1.f,
+               {{"SONG_TITLE", song ? song->name : std::string("N/A")},
+                {"SONG_NUMBER", songData.id},
+                {"COST_TYPE", ToString(UnlockTypeToCostType(songData.unlock))},
+                {"COST_IN_JEWELS", songData.unlock == UnlockType::Jewel ? cost : 0},
+                {"UNLOCK_LIST", ToString(songUnlockPlacement)}});
+}
+
+void AppEventManager::SendTileChangedAppEvent(int originTileID, int newTileID) {
+  SendAppEvent("TILE_CHANGED", 1.f,
+               {{"TILE_TYPE_BEFORE", originTileID},
+                {"TILE_TYPE_NEW", newTileID},
+                {"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()}});
+}
+
+void AppEventManager::SendTileUnlockedAppEvent(const TileData& tileData, int cost) {
+  SendAppEvent("TILE_UNLOCKED", 1.f,
+               {{"TILE_NAME", tileData.nameEn},
+                {"TILE_NUMBER", tileData.id},
+                {"COUNT_UNLOCKED_TILES", PlayerDataManager::Instance()->GetUnlokedTileCount()},
+                {"COST_TYPE", ToString(UnlockTypeToCostType(tileData.unlock))},
+                {"COST_IN_JEWELS", tileData.unlock == UnlockType::Jewel ? cost : 0}});
+}
+
+void AppEventManager::SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart,
+                                                      EarnedBy earnedBy) {
+  SendAppEvent("TILE_CUSTOM_COLLECTED", 1.f,
+               {{"EARNED_BY", ToString(earnedBy)},
+                {"CUSTOM_TILE_NUMBER", originItemId},
+                {"PARTS_NUMBER", getItemId},
+                {"PARTS_TYPE", GetPartsType(getItemPart)}});
 }
 
 }  // namespace emberglen

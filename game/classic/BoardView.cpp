@@ -25,9 +25,10 @@ float BoardView::columnCentreX(int column) const {
 engine::Vector2 BoardView::TouchPoint(const Tile& tile) const {
   const engine::Rect tileRect = tile.transform().worldRect();
   const engine::Rect view = viewRect();
-  // A quarter tile above the lower of the tile's bottom and the view's bottom, but inside the tile.
+  // The middle of the tile's visible part, at most half a row above its lower edge: clear of the
+  // touch margins that neighbouring tiles reach into a tile's first row with.
   const float low = std::max(tileRect.yMin(), view.yMin());
-  const float y = std::min(low + board_.tileHeight * 0.25f, tileRect.yMax() - 1.f);
+  const float y = std::min(low + board_.tileHeight * 0.5f, (low + tileRect.yMax()) * 0.5f);
   return {tileRect.center().x, y};
 }
 

@@ -91,6 +91,10 @@ void GameManager::SetInstrumentPanelPos() {
   selectInstrumentPanel->anchorMax.y = y;
 }
 
+// The instrument toggles arrive with the instrument row of the run screen; until then the panel
+// holds no toggle whose lock state could change.
+void GameManager::RefreshInstrumentButtons() {}
+
 void GameManager::GameStart(GameMode mode) {
   currentMode = mode;
   isStartGame = true;

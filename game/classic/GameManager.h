@@ -65,6 +65,8 @@ class GameManager : public MonoSingleton<GameManager> {
   bool GetCanPresentBoxCreate(int tier) const;
   int GetRewardJewelCount() const;
   void SetInstrumentPanelPos();
+  // Brings the instrument toggles up to date after an instrument is unlocked during the run.
+  void RefreshInstrumentButtons();
 
  protected:
   void Start() override;

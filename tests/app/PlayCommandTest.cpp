@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,26 +58,30 @@ std::vector<std::filesystem::path> ShippedCharts() {
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON")) {
     if (entry.path().extension() == ".json") charts.push_back(entry.path());
   }
+  std::sort(charts.begin(), charts.end());
   return charts;
 }
 
-TEST_F(PlayCommand, EveryShippedChartClearsInBothModes) {
-  const auto charts = ShippedCharts();
-  ASSERT_FALSE(charts.empty());
-  for (const auto& chart : charts) {
-    for (const auto& [mode, tier, plays] : {std::tuple{"Star", 3, 1}, std::tuple{"Crown", 6, 2}}) {
-      const PlayResult r = Play(chart, mode);
-      ASSERT_EQ(r.exitCode, 0) << chart << " " << mode << ": " << r.errors;
-      EXPECT_EQ(r.line["result"], "clear") << chart << " " << mode;
-      EXPECT_EQ(r.line["mode"], mode);
-      EXPECT_EQ(r.line["tier"], tier) << chart << " " << mode;
-      EXPECT_EQ(r.line["songPlayCount"], plays);
-      EXPECT_EQ(r.line["restartCount"], 0);
-      EXPECT_GT(r.line["score"].get<int>(), 0);
-      EXPECT_GT(r.line["frames"].get<int>(), 0);
-    }
+// One case per shipped chart, so that a chart the bot cannot clear is named by its case.
+class ShippedChart : public PlayCommand, public ::testing::WithParamInterface<std::filesystem::path> {};
+
+TEST_P(ShippedChart, ClearsInBothModes) {
+  const std::filesystem::path& chart = GetParam();
+  for (const auto& [mode, tier, plays] : {std::tuple{"Star", 3, 1}, std::tuple{"Crown", 6, 2}}) {
+    const PlayResult r = Play(chart, mode);
+    ASSERT_EQ(r.exitCode, 0) << mode << ": " << r.errors;
+    EXPECT_EQ(r.line["result"], "clear") << mode;
+    EXPECT_EQ(r.line["mode"], mode);
+    EXPECT_EQ(r.line["tier"], tier) << mode;
+    EXPECT_EQ(r.line["songPlayCount"], plays);
+    EXPECT_EQ(r.line["restartCount"], 0);
+    EXPECT_GT(r.line["score"].get<int>(), 0);
+    EXPECT_GT(r.line["frames"].get<int>(), 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedChart, ::testing::ValuesIn(ShippedCharts()),
+                         [](const auto& info) { return info.param.stem().string(); });
 
 TEST_F(PlayCommand, AMissedRowEndsTheRunInAGameOver) {
   const PlayResult r = Play(ShippedCharts().front(), "Star", 12);

@@ -125,10 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadRun>& info) { return std::string(info.param.label); });
 
 TEST_F(ChartCommandTest, WrongVerbShowsUsage) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"inspect"}, {"show", "a.json"}}) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"show", "a.json"}}) {
     EXPECT_EQ(Run(args), 2);
-    EXPECT_EQ(err_.str(), "usage: emberglen chart inspect FILE [--seed N]\n");
+    EXPECT_EQ(err_.str(),
+              "usage: emberglen chart inspect FILE [--seed N]\n"
+              "       emberglen chart build SOURCE -o FILE\n"
+              "       emberglen chart lint FILE...\n");
   }
+  EXPECT_EQ(Run({"inspect"}), 2);
+  EXPECT_EQ(err_.str(), "usage: emberglen chart inspect FILE [--seed N]\n");
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ class ClassicRun : public engine::testing::EngineFixture {
     song->songJsonName = "test_song";
     GameDataManager::Instance()->songs[0] = song;
     GameManager::currentSong = song;
+    // A returning player, so that both start tiles are laid.
+    PlayerDataManager::Instance()->isFirstPlay = false;
+    startJewel_ = PlayerDataManager::Instance()->GetOwnJewel();
     SceneGame::Register();
     engine::SceneManager::LoadScene(SceneGame::kSceneName);
     Step(2);  // the scene is built at the end of the first frame and starts in the second
@@ -144,6 +147,7 @@ class ClassicRun : public engine::testing::EngineFixture {
   std::filesystem::path assets_;
   GameManager* game_ = nullptr;
   GameBoardManager* board_ = nullptr;
+  int startJewel_ = 0;
 };
 
 TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
@@ -160,7 +164,7 @@ TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
   EXPECT_FLOAT_EQ(board_->goalBPM, 150.f) << "each of the three tiers adds ppq";
   EXPECT_EQ(PlayerDataManager::Instance()->GetSongTier(0), 3);
   EXPECT_EQ(PlayerDataManager::Instance()->GetPlayBonusPoint(), 1);
-  EXPECT_EQ(game_->collectedJewel, PlayerDataManager::Instance()->GetOwnJewel() - 12)
+  EXPECT_EQ(game_->collectedJewel, PlayerDataManager::Instance()->GetOwnJewel() - startJewel_ - 12)
       << "bonus jewels are credited as collected, the tier's at the result";
   EXPECT_TRUE(game_->runNoticeOverlay->isResultShown());
 }

@@ -1,0 +1,13 @@
+#include "lobby/PopupTileGet.h"
+
+#include "data/TileData.h"
+#include "song/SoundManager.h"
+
+namespace emberglen {
+
+void PopupTileGet::SetData(const TileData& tileData) {
+  SoundManager::Instance()->PlaySFX("qorv_result_popup_unlock_tiles");
+  tileID = tileData.id;
+}
+
+}  // namespace emberglen

@@ -3,6 +3,7 @@
 #include "data/SheetResource.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
 
 namespace emberglen {
 namespace {
@@ -98,6 +99,37 @@ std::string LocalizingStringManager::GetTileEnglishName(int tileID) const {
     if (row.key == key) return row.en;
   }
   return {};
+}
+
+void LocalizingStringManager::SetLangValue(engine::Text* text, const std::string& key) const {
+  SetTextString(text, GetLangValue(key));
+}
+
+void LocalizingStringManager::SetLangValueParam(engine::Text* text, const std::string& key,
+                                                const std::string& param) const {
+  std::string format = GetLangValue(key);
+  for (size_t at = format.find("{0}"); at != std::string::npos; at = format.find("{0}", at + param.size())) {
+    format.replace(at, 3, param);
+  }
+  SetTextString(text, format);
+}
+
+void LocalizingStringManager::SetTextString(engine::Text* text, const std::string& textString) const {
+  if (!text) return;
+  SetFont(text);
+  text->text = textString;
+}
+
+void LocalizingStringManager::SetFont(engine::Text* text) const {
+  if (!text) return;
+  text->font = UsesCjkFont() ? "cjk" : "default";
+  // The language also picks the CJK face that draws Han characters and Hangul in either font.
+  switch (language) {
+    case Language::Japanese: text->language = "ja"; break;
+    case Language::ChineseTraditional: text->language = "zh-Hant"; break;
+    case Language::Korean: text->language = "ko"; break;
+    default: text->language.clear(); break;
+  }
 }
 
 bool LocalizingStringManager::UsesCjkFont() const {

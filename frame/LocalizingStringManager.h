@@ -7,6 +7,10 @@
 #include "frame/Language.h"
 #include "frame/MonoSingleton.h"
 
+namespace engine {
+class Text;
+}
+
 namespace emberglen {
 
 // One row of the localisation table: a key and its text in each language.
@@ -39,6 +43,14 @@ class LocalizingStringManager : public MonoSingleton<LocalizingStringManager> {
   std::string GetTileEnglishName(int tileID) const;
   // True for the languages drawn with the CJK font (Japanese and Traditional Chinese).
   bool UsesCjkFont() const;
+  // The label helpers apply the language's font first, then the content; a null label is left alone.
+  void SetLangValue(engine::Text* text, const std::string& key) const;
+  // The key's text as a format: "{0}" becomes `param`; a text without "{0}" shows unchanged.
+  void SetLangValueParam(engine::Text* text, const std::string& key, const std::string& param) const;
+  // Numbers, player-made names and composed strings, shown as given.
+  void SetTextString(engine::Text* text, const std::string& textString) const;
+  // The CJK font for Japanese and Traditional Chinese, else the default font.
+  void SetFont(engine::Text* text) const;
   // Whether the table holds the key, without the log line of a missing one.
   bool HasKey(const std::string& key) const { return dicStringByKey.contains(key); }
   // The row's text in a language's column.

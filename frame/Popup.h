@@ -3,19 +3,56 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "frame/PopupType.h"
 
 namespace emberglen {
 
-// Base of every dialog on the popup stack.
+// Base of every dialog on the popup stack. Instances are pooled and reused, so a popup sets its
+// whole state afresh in its data setter and in OnPopupShow; the flags below are set by each
+// popup's template and keep those values between uses.
 class Popup : public engine::Behaviour {
  public:
   PopupType type = PopupType::PopupNone;
+  // Run after the popup is closed through OnPopupClose; never by PopupManager::Close itself.
   std::function<void()> closeEvent;
+  bool isPlayingTween = false;
+  bool isTweening = true;
+  bool useBackBlockClose = true;
+  engine::Color colorBackBlock{0.f, 0.f, 0.f, 0.78431f};
+  bool isPlayOpenSound = true;
+  bool isPlayCloseSound = true;
+  bool canOverlapPopup = false;
+  bool canBackButtonClose = true;
 
-  virtual void OnPopupShow() {}
-  // Takes this popup off the stack, then runs `closeEvent`.
+  // Seconds before the scale-up starts and how long it runs.
+  static constexpr float kOpenDelay = 0.1f;
+  static constexpr float kOpenDuration = 0.2f;
+
+  virtual void OnOpenAnimationStart() {}
+  virtual void OnOpenAnimationEnd() {}
+  // Scales the popup up from nothing to its own scale (back-out ease) and then calls
+  // OnOpenAnimationEnd; with isTweening off only OnOpenAnimationStart runs.
+  virtual void PlayOpenAnimation();
+  // Called by the stack each time this popup becomes the top one; the base sets the currency layer.
+  virtual void OnPopupShow();
+  // The jewel counter / jewels-for-ad layers this popup wants; the base keeps the scene's.
+  virtual void SetCurrencyLayer() {}
+  // The back key; the stack asks only when canBackButtonClose is set.
+  virtual void OnBackButtonPress();
+  // Closes the top popup of the stack, then runs closeEvent (taken first, so a reuse of this
+  // instance by the action keeps its new one).
   virtual void OnPopupClose();
+
+ protected:
+  // Restores the full scale of an interrupted open animation; overrides call it.
+  void OnDisable() override;
+
+ private:
+  engine::Tween openTween_;
+  // The scale the open animation grows to, kept while a replay interrupts a running one.
+  engine::Vector2 openScale_{1.f, 1.f};
 };
 
 }  // namespace emberglen

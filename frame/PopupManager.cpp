@@ -3,48 +3,106 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/Image.h"
+#include "frame/BackBlocking.h"
+#include "frame/DynamicCanvasScaler.h"
+#include "frame/PopupList.h"
+#include "frame/SceneClass.h"
+#include "game/common/ObjectGenerator.h"
+#include "song/SoundManager.h"
 
 namespace emberglen {
+namespace {
 
-engine::GameObject* PopupManager::Parent() {
-  if (!popupParent) {
-    // Above every scene canvas, and kept with the manager across scenes.
-    popupParent = engine::GameObject::Create("PopupCanvas", &gameObject());
-    popupParent->AddComponent<engine::Canvas>()->sortingOrder = 100;
-    popupParent->AddComponent<engine::CanvasScaler>();
-  }
-  return popupParent;
+constexpr const char* kClickSound = "qorv_common_click";
+constexpr engine::Color kGlowColor = engine::Color::Hex(0xFFD27A, 0.10f);
+
+}  // namespace
+
+void PopupManager::Awake() {
+  MonoSingleton::Awake();
+  BuildLayer();
+}
+
+void PopupManager::BuildLayer() {
+  engine::GameObject* canvas = engine::GameObject::Create("PopupCanvas");
+  engine::DontDestroyOnLoad(canvas);
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+  canvas->AddComponent<engine::CanvasScaler>();
+  canvasScaler = canvas->AddComponent<DynamicCanvasScaler>();
+
+  popupParent = engine::GameObject::Create("PopupParent", canvas);
+  popupParent->transform().Stretch();
+
+  backBlockPanel = engine::GameObject::Create("BackBlockPanel", popupParent);
+  backBlockPanel->transform().Stretch();
+  engine::Image* panelImage = backBlockPanel->AddComponent<engine::Image>();
+  // A soft light behind the dialog, so a dark dimming does not swallow the card's edges.
+  engine::GameObject* glow = engine::GameObject::Create("Glow", backBlockPanel);
+  glow->transform().sizeDelta = {1400.f, 1400.f};
+  engine::Image* glowImage = glow->AddComponent<engine::Image>();
+  glowImage->sprite = engine::GeneratedSprites::Get().SoftShadow(600, 300);
+  glowImage->type = engine::Image::Type::Sliced;
+  glowImage->color = kGlowColor;
+  glowImage->raycastTarget = false;
+  BackBlocking* backBlocking = backBlockPanel->AddComponent<BackBlocking>();
+  backBlocking->image = panelImage;
+  backBlocking->imageGlow = glowImage;
+  backBlockPanel->SetActive(false);
+}
+
+void PopupManager::ApplySceneCurrencyLayer() {
+  if (SceneClass* scene = SceneClass::currentScene.get()) scene->SetCurrencyLayer();
 }
 
 Popup* PopupManager::Open(PopupType type, std::function<void()> closeEvent) {
-  const char* name = ToString(type);
-  if (!engine::Templates::Has(name)) return nullptr;
-  engine::GameObject* object = engine::Templates::Instantiate(name, Parent());
+  ApplySceneCurrencyLayer();
+  const char* name = PopupList::Instance()->GetPopup(type);
+  if (!name) return nullptr;
+  engine::GameObject* object = ObjectGenerator::Instance()->GenerateObject(name, popupParent);
   Popup* popup = object ? object->GetComponent<Popup>() : nullptr;
   if (!popup) {
-    if (object) engine::Destroy(object);
+    if (object) ObjectGenerator::Instance()->UnActiveObject(object);
     return nullptr;
   }
   popup->type = type;
   popup->closeEvent = std::move(closeEvent);
-  if (Popup* below = GetCurrentPopup()) below->gameObject().SetActive(false);
+  const auto size = panelSize_.try_emplace(type, object->transform().sizeDelta).first;
+  object->transform().sizeDelta = size->second;
+
+  if (!popup->canOverlapPopup) {
+    if (Popup* below = GetCurrentPopup()) below->gameObject().SetActive(false);
+  }
   openedPopupList.push_back(popup);
+  SetBackBlockBlur();
   popup->OnPopupShow();
+  popup->PlayOpenAnimation();
+  if (popup->isPlayOpenSound) SoundManager::Instance()->PlaySFX(kClickSound);
   return popup;
 }
 
 void PopupManager::Close() {
   if (openedPopupList.empty()) return;
-  Popup* top = openedPopupList.back();
+  ApplySceneCurrencyLayer();
+  Popup* closed = openedPopupList.back();
   openedPopupList.pop_back();
-  engine::Destroy(&top->gameObject());
-  if (Popup* below = GetCurrentPopup()) below->gameObject().SetActive(true);
+  if (Popup* top = GetCurrentPopup()) {
+    if (!closed->canOverlapPopup) {
+      top->gameObject().SetActive(true);
+      top->PlayOpenAnimation();
+    }
+    top->OnPopupShow();
+  }
+  const bool playCloseSound = closed->isPlayCloseSound;
+  ObjectGenerator::Instance()->UnActiveObject(&closed->gameObject());
+  if (playCloseSound) SoundManager::Instance()->PlaySFX(kClickSound);
+  SetBackBlockBlur();
 }
 
-void PopupManager::CloseAll() {
+void PopupManager::CloseAllPopup() {
   while (!openedPopupList.empty()) Close();
 }
 
@@ -53,6 +111,23 @@ Popup* PopupManager::GetCurrentPopup() const { return openedPopupList.empty() ? 
 PopupType PopupManager::GetCurrentPopupType() const {
   const Popup* top = GetCurrentPopup();
   return top ? top->type : PopupType::PopupNone;
+}
+
+void PopupManager::CloseByBackBlock() {
+  Popup* top = GetCurrentPopup();
+  if (top && top->useBackBlockClose) top->OnPopupClose();
+}
+
+void PopupManager::SetBackBlockBlur() {
+  if (openedPopupList.empty()) {
+    backBlockPanel->SetActive(false);
+    return;
+  }
+  backBlockPanel->SetActive(true);
+  backBlockPanel->SetSiblingIndex(static_cast<int>(openedPopupList.size()) - 1);
+  if (BackBlocking* backBlocking = backBlockPanel->GetComponent<BackBlocking>()) {
+    backBlocking->SetBackBlock(*openedPopupList.back());
+  }
 }
 
 }  // namespace emberglen

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "frame/MonoSingleton.h"
 #include "frame/Popup.h"
 #include "frame/PopupType.h"
@@ -13,23 +15,44 @@ class GameObject;
 
 namespace emberglen {
 
-// The one stack of open dialogs. A popup is made from the template registered under its type's
-// name; a type without a template opens nothing.
+class DynamicCanvasScaler;
+
+// The one stack of open dialogs and the popup layer that shows them: a canvas above every scene
+// holding the popup container and, inside it, the dimming back panel. Built when the manager is
+// created and kept across scenes. Popups come from the registry's templates through the object
+// pool and go back to it when closed.
 class PopupManager : public MonoSingleton<PopupManager> {
  public:
-  std::vector<Popup*> openedPopupList;
-  engine::GameObject* popupParent = nullptr;
+  static constexpr int kSortingOrder = 10;
 
-  // The new top popup, or none when no template is registered for the type.
+  // Bottom first; the last one is on top.
+  std::vector<Popup*> openedPopupList;
+  DynamicCanvasScaler* canvasScaler = nullptr;
+  engine::GameObject* popupParent = nullptr;
+  engine::GameObject* backBlockPanel = nullptr;
+
+  // Pushes a new popup of the type and returns it for the caller's data setter; none when the type
+  // has no template. `closeEvent` runs only when the popup closes through OnPopupClose.
   Popup* Open(PopupType type, std::function<void()> closeEvent = {});
-  // Closes the top popup.
+  // Closes the top popup, whichever it is; runs no close action.
   void Close();
-  void CloseAll();
+  void CloseAllPopup();
   Popup* GetCurrentPopup() const;
   PopupType GetCurrentPopupType() const;
+  void CloseByBackBlock();
+  DynamicCanvasScaler* GetCanvasScaler() const { return canvasScaler; }
+
+ protected:
+  void Awake() override;
 
  private:
-  engine::GameObject* Parent();
+  void BuildLayer();
+  // The back panel directly beneath the top popup, coloured from it; hidden with no popup.
+  void SetBackBlockBlur();
+  static void ApplySceneCurrencyLayer();
+
+  // Each template's own panel size, read from its first copy, since pooled copies may be resized.
+  std::map<PopupType, engine::Vector2> panelSize_;
 };
 
 }  // namespace emberglen

@@ -1,23 +1,85 @@
 #pragma once
 
+#include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "frame/MonoSingleton.h"
+
+namespace engine {
+class Canvas;
+class CanvasGroup;
+class GameObject;
+class Image;
+}  // namespace engine
 
 namespace emberglen {
 
-// The screen overlays: for now the jewel counter and the jewels-for-ad button, as the values they
-// show; the currency bar draws from these fields.
+class JewelCurrencyText;
+
+// The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
+// layer, each its own canvas drawn under the popups (depth 9) or over them (11); the design size of
+// every canvas; and the orientation signal. Built when the manager is created, kept across scenes.
 class UIManager : public MonoSingleton<UIManager> {
  public:
-  int jewelText = 0;  // the balance the counter shows
-  // Reward flights on their way to the counter; each updates the counter itself as it lands.
-  int jewelFlightCount = 0;
+  static constexpr int kUnderPopupDepth = 9;
+  static constexpr int kOverPopupDepth = 11;
+  static constexpr engine::Vector2 referenceResolution{1080.f, 1920.f};
+  // The engine's orientation numbers; 0 until the first check.
+  static constexpr int kPortrait = 1;
+  static constexpr int kLandscape = 3;
+
+  int CurrentOrientationLandscapeOrPortrait = 0;
+  // Carries the new orientation number. Checked only while it has listeners.
+  engine::Event<int> eventOrientation;
+
+  engine::Canvas* jewelCurrencyCamera = nullptr;
+  // Whether the counter layer takes touches.
+  engine::CanvasGroup* jewelCurrencyGraphicRaycaster = nullptr;
+  engine::Image* jewel = nullptr;
+  JewelCurrencyText* jewelCurrencyText = nullptr;
+  engine::Canvas* GetJewelByAdCamera = nullptr;
+  // Where the get-jewels-by-ad button sits on its layer; the button itself comes with the adverts.
+  engine::GameObject* getJewelByAdButtonSlot = nullptr;
+  engine::GameObject* getJewelByAdButton = nullptr;
+  engine::CoroutineHandle jewelCurrencyAwhileCoroutine;
+
+  // The balance last given through SetJewelText (the player record's; flights step the label
+  // themselves).
+  int jewelText = 0;
+  // Today's remaining jewel adverts and whether one may be watched now, for the jewel-ad button.
   int jewelAdRemainCount = 0;
   bool jewelAdButtonEnabled = false;
 
-  void SetJewelText(int jewel) { jewelText = jewel; }
-  bool IsJewelFlying() const { return jewelFlightCount > 0; }
-  // The remaining jewel ads today, and whether one may be watched now.
+  // The layer calls below are dropped while a jewel reward flight is on its way to the counter
+  // (the flight restores the layers when it lands), except the get-jewels-by-ad ones.
+  void SetJewelCurrencyLayer(bool overLayer, bool touch);
+  void HideJewelCurrencyLayer();
+  // A jewel flight's own showing of the counter: over everything, no touch, past the guard.
+  void ShowJewelCurrencyLayerForEffect();
+  void SetGetJewelByAdLayer(bool overLayer);
+  void HideGetJewelByAdLayer();
+  // Shows the counter as asked for `time` seconds, then returns to what the screen wants.
+  void SetJewelCurrencyAwhile(float time, bool overLayer, bool touch);
+  // The top popup's layer choice, or the current scene's when no popup is open.
+  void SetCurrencyLayerByState();
+  // The jewel icon's position in the counter layer's viewport (0..1), where reward flights land.
+  engine::Vector2 GetJewelViewportPos() const;
+  // Shows the balance on the counter.
+  void SetJewelText(int jewel);
+  bool IsJewelFlying() const;
   void SetJewelAdButton();
+  // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
+  static bool IsNotchScreen();
+  bool CanShowReviewPopup() const;
+
+ protected:
+  void Awake() override;
+  void FixedUpdate() override;
+
+ private:
+  void BuildJewelCurrencyLayer();
+  void BuildGetJewelByAdLayer();
+  engine::Coroutine JewelCurrencyAwhile(float time);
 };
 
 }  // namespace emberglen

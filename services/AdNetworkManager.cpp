@@ -1,8 +1,13 @@
 #include "services/AdNetworkManager.h"
 
 #include <string>
+#include <utility>
 
+#include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupWarning.h"
+#include "services/AppEventManager.h"
 
 namespace emberglen {
 
@@ -24,6 +29,51 @@ bool AdNetworkManager::ShowInterstitial(InterstitialADPlcacement interstitalPlac
   if (!adNetwork || !adNetwork->ShowInterstitial()) return false;
   ++showInterstitialCount;
   return true;
+}
+
+bool AdNetworkManager::ShowRewardAd(std::optional<RewardInfo> reward, AdPlacement placement,
+                                    std::function<void()> callback) {
+  AppEventManager* events = AppEventManager::Instance();
+  rewardCallback = std::move(callback);
+  currentRewaredPlacement = placement;
+  events->SendAppsFlyerEventRewardADRequest(placement);
+  if (!adNetwork || !adNetwork->ShowRewardAd()) {
+    // A stale action must not run on a later video's reward.
+    rewardCallback = nullptr;
+    rewardInfo.reset();
+    if (auto* warning = dynamic_cast<PopupWarning*>(PopupManager::Instance()->Open(PopupType::PopupWarning))) {
+      warning->SetData(WarningMessageType::Ads_Not_Loaded);
+    }
+    return false;
+  }
+  rewardInfo = reward;
+  events->SendAppsFlyerEventAdImpression(AdsType::Rewarded);
+  events->SendAppsFlyerEventRewardADInitiated(placement);
+  return true;
+}
+
+void AdNetworkManager::Update() {
+  if (!adNetwork) return;
+  AppEventManager* events = AppEventManager::Instance();
+  const bool rewarded = adNetwork->IsRewardAdWatchingComplete();
+  if (adNetwork->IsRewardAdClose()) {
+    events->SendAppeventAdRewardConversionRate(rewarded ? AppEventManager::ADCompletedSteps::_03Completed
+                                                        : AppEventManager::ADCompletedSteps::_02ClickedADWatchingButton,
+                                               currentRewaredPlacement);
+  }
+  if (rewarded) {
+    PlayerDataManager* player = PlayerDataManager::Instance();
+    events->SendAppsFlyerEventRewardADCompleted(currentRewaredPlacement);
+    events->SendAppeventAdRewardWatchingCompleted(currentRewaredPlacement);
+    if (player->GetTotalRewardAdCount() == 0) events->SendAppeventFirstTimeRewardAd(currentRewaredPlacement);
+    // Taken first: the action may ask for the next video.
+    const std::optional<RewardInfo> reward = std::exchange(rewardInfo, std::nullopt);
+    std::function<void()> callback = std::exchange(rewardCallback, nullptr);
+    if (reward) player->GetReward(*reward, EarnedBy::RewardAD);
+    player->AddTotalRewardAdCount();
+    if (callback) callback();
+  }
+  adNetwork->Step();
 }
 
 }  // namespace emberglen

@@ -1,26 +1,45 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "data/RewardInfo.h"
 #include "frame/MonoSingleton.h"
+#include "services/AdPlacement.h"
 #include "services/IAdNetwork.h"
 #include "services/InterstitialADPlcacement.h"
 
 namespace emberglen {
 
 // The one facade every advert goes through. Without an ad network (desktop builds, tests that do
-// not give one) nothing is shown and callers carry on.
+// not give one) no advert is ever ready: interstitials are skipped and a rewarded request shows the
+// not-loaded warning.
 class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
  public:
   std::unique_ptr<IAdNetwork> adNetwork;
   int showInterstitialCount = 0;
+  int dailyRewardJewelCount = 20;
+  AdPlacement currentRewaredPlacement = AdPlacement::ETC;
   InterstitialADPlcacement currentInterstitalPlacement = InterstitialADPlcacement::Result;
+  // What the current rewarded video grants and runs once it is watched to its end.
+  std::optional<RewardInfo> rewardInfo;
+  std::function<void()> rewardCallback;
 
   void InitAds();
   void ShowBannerAd();
   void HideBannerAd();
   // The caller's flow continues either way; nothing waits for the advert to close.
   bool ShowInterstitial(InterstitialADPlcacement interstitalPlacement);
+  // True when a video started. The reward (granted as EarnedBy::RewardAD) and then `callback` come
+  // from the per-frame poll, only for a video watched to its end. With no video ready the
+  // Ads_Not_Loaded warning opens and nothing else happens.
+  bool ShowRewardAd(std::optional<RewardInfo> reward, AdPlacement placement, std::function<void()> callback);
+  int GetDailyRewardJewelCount() const { return dailyRewardJewelCount; }
+
+ protected:
+  // The poll of the adapter's flags: each is acted on in exactly one frame.
+  void Update() override;
 };
 
 }  // namespace emberglen

@@ -5,7 +5,6 @@
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "data/TileData.h"
-#include "services/CostType.h"
 #include "song/Song.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -16,6 +15,14 @@ namespace emberglen {
 namespace {
 
 const char* YesNo(bool value) { return value ? "YES" : "NO"; }
+
+void WriteLine(const char* sinkName, const nlohmann::json& line) {
+  const std::filesystem::path& folder = engine::Platform::dataFolder();
+  if (folder.empty()) return;
+  std::ofstream sink(folder / sinkName, std::ios::app);
+  if (sink) sink << line.dump() << '\n';
+  else engine::Log::Warning(std::string("analytics: cannot write ") + sinkName + " in the data folder");
+}
 
 // The song title and number of the current run, or "N/A" and -1 without one.
 void AddSong(nlohmann::json& parameters) {
@@ -40,6 +47,15 @@ const char* AppEventManager::StepLabel(InitialLaunchFunnelSteps step) {
     case InitialLaunchFunnelSteps::_06FirstPlayFinished: return "06. First Play Finished";
     case InitialLaunchFunnelSteps::_07BackToLobby: return "07. Back To Lobby";
     case InitialLaunchFunnelSteps::_08FirstTimeUnlockSong: return "08. First Time Unlock Song";
+  }
+  return "";
+}
+
+const char* AppEventManager::StepName(ADCompletedSteps steps) {
+  switch (steps) {
+    case ADCompletedSteps::_01PopupOpened: return "_01PopupOpened";
+    case ADCompletedSteps::_02ClickedADWatchingButton: return "_02ClickedADWatchingButton";
+    case ADCompletedSteps::_03Completed: return "_03Completed";
   }
   return "";
 }
@@ -71,12 +87,11 @@ std::string AppEventManager::GetGiftBoxPoint(int tier) {
 }
 
 void AppEventManager::SendAppEvent(std::string_view name, float valToSum, const nlohmann::json& parameters) {
-  const nlohmann::json line = {{"event", name}, {"value", valToSum}, {"parameters", parameters}};
-  const std::filesystem::path& folder = engine::Platform::dataFolder();
-  if (folder.empty()) return;
-  std::ofstream sink(folder / "analytics.jsonl", std::ios::app);
-  if (sink) sink << line.dump() << '\n';
-  else engine::Log::Warning("analytics: cannot write the event sink in the data folder");
+  WriteLine("analytics.jsonl", {{"event", name}, {"value", valToSum}, {"parameters", parameters}});
+}
+
+void AppEventManager::SendAttributionEvent(std::string_view name, const std::map<std::string, std::string>& values) {
+  WriteLine("attribution.jsonl", {{"event", name}, {"values", values}});
 }
 
 void AppEventManager::SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps step, std::string_view parameter) {
@@ -123,6 +138,62 @@ void AppEventManager::SendGameEndedAppEvent(bool isForceQuit) {
   parameters["IS_HIGH_SCORE"] = bestScore == 0 ? std::string("N/A") : YesNo(game->currentScore > bestScore);
   parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
   SendAppEvent("GAME_ENDED", static_cast<float>(game->currentScore), parameters);
+}
+
+void AppEventManager::SendGameContinuedAppEvent(CostType costType, int cost) {
+  GameManager* game = GameManager::Instance();
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  nlohmann::json parameters;
+  AddSong(parameters);
+  parameters["END_STATE"] = GetEndState(game->currentTier, false);
+  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
+  parameters["BPM_CURRENT"] = GameBoardManager::HasInstance() ? GameBoardManager::Instance()->currentBPM : 0.f;
+  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
+  parameters["COUNT_CONTINUED_SO_FAR"] = game->restartCount;
+  parameters["COST_TYPE"] = ToString(costType);
+  parameters["COST_IN_JEWELS"] = cost;
+  parameters["DID_EVER_CLEAR_BEFORE"] = YesNo(player->isClearedSong(songId));
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
+  SendAppEvent("GAME_CONTINUED", 1.f, parameters);
+}
+
+void AppEventManager::SendAppeventAdRewardConversionRate(ADCompletedSteps steps, AdPlacement adPlacement) {
+  SendAppEvent("AD_REWARD_CONVERSION_RATE", steps == ADCompletedSteps::_03Completed ? 1.f : 0.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
+                {"AD_COMPLETED_STEP_REACHED", StepName(steps)},
+                {"AD_PLACEMENT", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppeventAdRewardWatchingCompleted(AdPlacement adPlacement) {
+  SendAppEvent("AD_REWARD_WATCHING_COMPLETED", 1.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
+                {"AD_PLACEMENT", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppeventFirstTimeRewardAd(AdPlacement adPlacement) {
+  SendAppEvent("FIRST_TIME_WATCHING_REWARD_AD", static_cast<float>(PlayerDataManager::Instance()->GetTotalPlayCount()),
+               {{"AD_PLACEMENT", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventAdImpression(AdsType adsType) {
+  SendAttributionEvent("af_ad_impression", {{"af_ad_type", ToString(adsType)}});
+}
+
+void AppEventManager::SendAppsFlyerEventRewardADPrompt(AdPlacement adPlacement) {
+  SendAttributionEvent("tsl_ad_rv_prompt", {{"tsl_scene", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventRewardADRequest(AdPlacement adPlacement) {
+  SendAttributionEvent("tsl_ad_rv_requested", {{"tsl_scene", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventRewardADInitiated(AdPlacement adPlacement) {
+  SendAttributionEvent("tsl_ad_rv_initiated", {{"tsl_scene", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventRewardADCompleted(AdPlacement adPlacement) {
+  SendAttributionEvent("tsl_ad_rv_completed", {{"tsl_scene", ToString(adPlacement)}});
 }
 
 void AppEventManager::SendGiftBoxEarnedAppEvent() {

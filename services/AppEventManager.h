@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -8,7 +9,10 @@
 
 #include "data/CustomizePart.h"
 #include "frame/MonoSingleton.h"
+#include "services/AdPlacement.h"
+#include "services/AdsType.h"
 #include "services/ConsumedBy.h"
+#include "services/CostType.h"
 #include "services/EarnedBy.h"
 #include "services/GameStartPlacement.h"
 #include "services/SongUnlockPlacement.h"
@@ -36,10 +40,14 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
     _08FirstTimeUnlockSong
   };
 
+  // How far a rewarded-video offer got.
+  enum class ADCompletedSteps { _01PopupOpened = 0, _02ClickedADWatchingButton = 1, _03Completed = 2 };
+
   static inline GameStartPlacement gameStartPlacement = GameStartPlacement::ETC;
   static inline SongUnlockPlacement songUnlockPlacement = SongUnlockPlacement::ETC;
 
   static const char* StepLabel(InitialLaunchFunnelSteps step);
+  static const char* StepName(ADCompletedSteps steps);
   // "ETC" when quitting; "Failed" for tier 0; "{n} Star" for tiers 1 to 6; "ETC" above.
   static std::string GetEndState(int tier, bool isForceQuit);
   static std::string GetGiftBoxPoint(int tier);
@@ -51,6 +59,12 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   void SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps step, std::string_view parameter);
   void SendGameStartedAppEvent();
   void SendGameEndedAppEvent(bool isForceQuit);
+  // A run goes on after its game over: by advert (AD, 0) or by jewels (Jewel, the price).
+  void SendGameContinuedAppEvent(CostType costType, int cost);
+  void SendAppeventAdRewardConversionRate(ADCompletedSteps steps, AdPlacement adPlacement);
+  void SendAppeventAdRewardWatchingCompleted(AdPlacement adPlacement);
+  // Only while no rewarded video has been counted yet.
+  void SendAppeventFirstTimeRewardAd(AdPlacement adPlacement);
   void SendGiftBoxEarnedAppEvent();
   void SendJewelEarnedAppEvent(int gainJewel, EarnedBy earnedBy);
   void SendJewelConsumedAppEvent(int useJewel, ConsumedBy consumedBy);
@@ -60,6 +74,16 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   // `cost` counts as jewels only for a tile unlocked by jewels.
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);
   void SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart, EarnedBy earnedBy);
+
+  // Attribution events: an event name and text values, kept as JSON lines in the data folder
+  // until an attribution service is bound.
+  void SendAttributionEvent(std::string_view name, const std::map<std::string, std::string>& values);
+  void SendAppsFlyerEventAdImpression(AdsType adsType);
+  // A screen offers a rewarded video.
+  void SendAppsFlyerEventRewardADPrompt(AdPlacement adPlacement);
+  void SendAppsFlyerEventRewardADRequest(AdPlacement adPlacement);
+  void SendAppsFlyerEventRewardADInitiated(AdPlacement adPlacement);
+  void SendAppsFlyerEventRewardADCompleted(AdPlacement adPlacement);
 
  private:
   std::set<InitialLaunchFunnelSteps> pastStep;

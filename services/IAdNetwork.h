@@ -2,7 +2,9 @@
 
 namespace emberglen {
 
-// The adapter between the ad facade and one ad network's SDK.
+// The adapter between the ad facade and one ad network's SDK. The SDK's events arrive on its own
+// threads and only raise flags, which the facade reads once per frame; the rewarded-video part has
+// defaults so an adapter without rewarded video never has one ready.
 class IAdNetwork {
  public:
   virtual ~IAdNetwork() = default;
@@ -11,6 +13,14 @@ class IAdNetwork {
   virtual void HideBannerAd() = 0;
   // True when an interstitial was shown.
   virtual bool ShowInterstitial() = 0;
+  // True when a rewarded video was shown.
+  virtual bool ShowRewardAd() { return false; }
+  // The video was closed, watched to its end or not.
+  virtual bool IsRewardAdClose() { return false; }
+  // The video earned its reward.
+  virtual bool IsRewardAdWatchingComplete() { return false; }
+  // After the facade's poll: flags that were acted on are cleared and the next video is loaded.
+  virtual void Step() {}
 };
 
 }  // namespace emberglen

@@ -24,21 +24,6 @@ class ParseFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Far beyond any song, and small enough that a row always fits an int.
-constexpr float kMaxRows = 1e8f;
-
-// Nearest integer with exact halves to the even neighbour, on the single-precision product, so
-// rows come out the same whatever the floating-point environment.
-std::optional<int> RoundRows(float chartSeconds) {
-  const float product = chartSeconds * 4.f;
-  if (!(std::fabs(product) <= kMaxRows)) return std::nullopt;
-  const float lower = std::floor(product);
-  const float fraction = product - lower;
-  int rounded = static_cast<int>(lower);
-  if (fraction > 0.5f || (fraction == 0.5f && rounded % 2 != 0)) ++rounded;
-  return rounded;
-}
-
 std::string EntryLabel(size_t index) { return "entry " + std::to_string(index) + " of \"notes\""; }
 
 // Chart numbers are read from their text: a JSON number, or a string holding one.
@@ -57,7 +42,7 @@ float ChartNumber(const json& entry, const char* key, size_t index) {
 }
 
 int EntryRows(float chartSeconds, size_t index, const char* key) {
-  if (const std::optional<int> rows = RoundRows(chartSeconds)) return *rows;
+  if (const std::optional<int> rows = SongParser::RoundRows(chartSeconds)) return *rows;
   throw ParseFailure(EntryLabel(index) + " has \"" + key + "\" out of range");
 }
 
@@ -150,6 +135,16 @@ int RandomElement(const std::vector<int>& list) {
 }
 
 }  // namespace
+
+std::optional<int> SongParser::RoundRows(float chartSeconds) {
+  const float product = chartSeconds * 4.f;
+  if (!(std::fabs(product) <= kMaxChartRows)) return std::nullopt;
+  const float lower = std::floor(product);
+  const float fraction = product - lower;
+  int rounded = static_cast<int>(lower);
+  if (fraction > 0.5f || (fraction == 0.5f && rounded % 2 != 0)) ++rounded;
+  return rounded;
+}
 
 std::shared_ptr<const Song> SongParser::ParseSong(std::string_view songJson, std::string_view source,
                                                   std::string* error) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,13 @@ class SongParser {
   // One column per chord, same index; random (engine::Random) and new at every call.
   // Doubles need totalLine ≥ 3, wide tiles totalLine ≥ 2.
   static std::vector<int> GetTilePosList(const std::vector<Chord>& chords, int totalLine);
+
+  // Far beyond any song, and small enough that a row always fits an int.
+  static constexpr float kMaxChartRows = 1e8f;
+  // Chart seconds as rows (four a second): nearest integer with exact halves to the even
+  // neighbour, on the single-precision product, so rows come out the same whatever the
+  // floating-point environment. None beyond kMaxChartRows.
+  static std::optional<int> RoundRows(float chartSeconds);
 
  private:
   static std::shared_ptr<const Song> ParseDocument(const nlohmann::json& document);

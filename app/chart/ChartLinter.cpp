@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SampleRenderer.h"
+#include "song/SongParser.h"
 
 namespace emberglen::app {
 namespace {
@@ -14,18 +15,6 @@ using nlohmann::json;
 
 constexpr size_t kMarkersNeeded = 3;  // one per star of a play-through
 constexpr int kRowOffset = 3;         // rows 0 to 2 hold the start tiles
-constexpr float kMaxRows = 1e8f;      // beyond it the parser rejects the chart
-
-// Rows as the parser rounds them: on the single-precision product, exact halves to even.
-std::optional<int> Rows(float chartSeconds) {
-  const float product = chartSeconds * 4.f;
-  if (!(std::fabs(product) <= kMaxRows)) return std::nullopt;
-  const float lower = std::floor(product);
-  const float fraction = product - lower;
-  int rounded = static_cast<int>(lower);
-  if (fraction > 0.5f || (fraction == 0.5f && rounded % 2 != 0)) ++rounded;
-  return rounded;
-}
 
 // A JSON number, or a string holding one, as the parser reads chart numbers.
 std::optional<float> Number(const json& entry, const char* key) {
@@ -196,7 +185,7 @@ class Walk {
       Report(i, what + " has no number \"time\": the game cannot load the chart");
       return std::nullopt;
     }
-    const std::optional<int> rows = Rows(*time);
+    const std::optional<int> rows = SongParser::RoundRows(*time);
     if (!rows) {
       Report(i, what + " has \"time\" " + Text(*time) + ", out of range: the game cannot load the chart");
       return std::nullopt;
@@ -230,7 +219,7 @@ class Walk {
       Report(i, what + " has no number \"duration\": the game cannot load the chart");
       return;
     }
-    const std::optional<int> length = Rows(*duration);
+    const std::optional<int> length = SongParser::RoundRows(*duration);
     if (!length) {
       Report(i, what + " has \"duration\" " + Text(*duration) + ", out of range: the game cannot load the chart");
       return;

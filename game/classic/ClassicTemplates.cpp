@@ -119,7 +119,10 @@ void BuildNormalBig(GameObject& root) {
   engine::CanvasGroup* group = AddGroup(root);
   Image* shadow = nullptr;
   AddShadow(root, &shadow);
-  Image* face = AddFace(root, ClassicArt::WideFace(), ClassicArt::kTile, false, 0.f);
+  // Holds the picture in from the tile's edges as the other tiles' faces are.
+  GameObject* frame = Child("Face", root);
+  frame->transform().Stretch({kGap, kGap});
+  Image* face = AddFace(*frame, ClassicArt::WideFace(), ClassicArt::kTile, false, 0.f);
   face->raycastTarget = false;
   AddAccent(root);
   engine::RectTransform* space = AddTouchSpace(root);

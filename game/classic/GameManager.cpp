@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -11,13 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "frame/PopupManager.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/InGameStateUI.h"
-#include "game/classic/RunNoticeOverlay.h"
+#include "game/classic/PopupGameResult.h"
+#include "game/classic/SceneSwitch.h"
 #include "game/common/TierInfo.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -29,15 +28,7 @@ namespace {
 using Funnel = AppEventManager::InitialLaunchFunnelSteps;
 
 constexpr int kLineCount = 4;
-constexpr float kInterimNoticeSeconds = 1.2f;
 constexpr std::array<int, 7> kRewardJewelByTier = {0, 8, 10, 12, 14, 16, 18};
-
-std::string TierWords(int tier) {
-  if (tier <= 0) return "no star";
-  if (tier <= TierInfo::oneStepTierSize) return std::to_string(tier) + (tier == 1 ? " star" : " stars");
-  const int crowns = tier - TierInfo::oneStepTierSize;
-  return std::to_string(crowns) + (crowns == 1 ? " crown" : " crowns");
-}
 
 }  // namespace
 
@@ -75,10 +66,6 @@ void GameManager::Init() {
   if (afterBackground) {
     afterBackground->gameObject().SetActive(true);
     afterBackground->color = {1.f, 1.f, 1.f, 0.f};
-  }
-  if (runNoticeOverlay) {
-    runNoticeOverlay->HideNotice();
-    runNoticeOverlay->HideResult();
   }
   GameBoardManager::Instance()->SetBoardData(*song, kLineCount);
 }
@@ -185,16 +172,8 @@ engine::Coroutine GameManager::GameOverSequence(int gameOverRow) {
   const float viewHeight = board->board->rect().height;
   co_await board->MoveBoardToRow(gameOverRow, (viewHeight - board->GetTileHeight()) * 0.5f, true);
   co_await engine::Seconds{2.f};
-  if (!PopupManager::Instance()->Open(PopupType::PopupGameOver)) {
-    // No continue offer yet: a short notice, then a free continue on a restart tile.
-    if (runNoticeOverlay) runNoticeOverlay->ShowNotice("Missed! Touch the tile to go on");
-    co_await engine::Seconds{kInterimNoticeSeconds};
-    if (runNoticeOverlay) runNoticeOverlay->HideNotice();
-    ++restartCount;
-    SoundManager::Instance()->PlaySFX("qorv_ingame_revive");
-    SetGameRestart();
-  }
   gameOverCoroutine_ = {};
+  PopupManager::Instance()->Open(PopupType::PopupGameOver);
 }
 
 void GameManager::SetGameRestart() {
@@ -220,9 +199,7 @@ void GameManager::OnApplicationQuit() {
   if (isStartGame && !isEndGame) AppEventManager::Instance()->SendGameEndedAppEvent(true);
 }
 
-void GameManager::ReturnToLobby() {
-  if (engine::SceneManager::Has("Lobby")) engine::SceneManager::LoadScene("Lobby");
-}
+void GameManager::ReturnToLobby() { SceneSwitch::LoadLobby(); }
 
 void GameManager::ShowGameResult() {
   isEndGame = true;
@@ -241,24 +218,9 @@ void GameManager::ShowGameResult() {
 }
 
 void GameManager::OpenResultPopup() {
-  if (!PopupManager::Instance()->Open(PopupType::PopupGameResult)) ShowInterimResult();
-}
-
-void GameManager::ShowInterimResult() {
-  if (!runNoticeOverlay) return;
-  // What the result dialog settles: the tier's jewels and the best score.
-  PlayerDataManager* player = PlayerDataManager::Instance();
-  const int reward = GetRewardJewelCount();
-  if (reward > 0) player->GetReward(RewardInfo{RewardType::Jewel, reward, -1}, EarnedBy::GameReward);
-  player->SetBestScore(currentSong->id, currentScore);
-  const std::string line = TierWords(currentTier) + "  ·  score " + std::to_string(currentScore) + "  ·  +" +
-                           std::to_string(reward + collectedJewel) + " jewels";
-  runNoticeOverlay->ShowResult(line, [this] {
-    if (!isEndGame) return;
-    Init();
-    SoundManager::Instance()->PlaySFX("qorv_lobby_play");
-    AppEventManager::gameStartPlacement = GameStartPlacement::Retry;
-  });
+  if (auto* result = dynamic_cast<PopupGameResult*>(PopupManager::Instance()->Open(PopupType::PopupGameResult))) {
+    result->SetData();
+  }
 }
 
 void GameManager::RestartGame() { Init(); }

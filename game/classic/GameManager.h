@@ -16,7 +16,6 @@ class RectTransform;
 namespace emberglen {
 
 class InGameStateUI;
-class RunNoticeOverlay;
 class SongData;
 
 // Runs one classic run of `currentSong`: lays the board, waits for a start tile, drives the board
@@ -45,8 +44,6 @@ class GameManager : public MonoSingleton<GameManager> {
   engine::Image* afterBackground = nullptr;
   engine::RectTransform* selectInstrumentPanel = nullptr;
   engine::CoroutineHandle gameLoopCoroutine;
-  // Stands in for the game-over and result popups while their templates are not registered.
-  RunNoticeOverlay* runNoticeOverlay = nullptr;
 
   void Init();
   void GameStart(GameMode mode);
@@ -78,7 +75,6 @@ class GameManager : public MonoSingleton<GameManager> {
   void GameLoopStart();
   engine::Coroutine GameLoop();
   engine::Coroutine GameOverSequence(int gameOverRow);
-  void ShowInterimResult();
 
   engine::CoroutineHandle gameOverCoroutine_;
 };

@@ -11,11 +11,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/UIManager.h"
 #include "game/classic/ClassicTemplates.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/InGameStateUI.h"
-#include "game/classic/RunNoticeOverlay.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -126,19 +126,24 @@ void SceneGame::Build() {
   instrumentPanel->transform().anchorMax = {1.f, 0.f};
   instrumentPanel->transform().pivot = {0.5f, 0.f};
   instrumentPanel->transform().sizeDelta = {0.f, 160.f};
-  RunNoticeOverlay* overlay = RunNoticeOverlay::Create(canvas);
 
   GameManager* game = canvas->AddComponent<GameManager>();
   game->ingameStateUI = stateUI;
   game->extraUI = extraUI;
   game->afterBackground = afterBackground;
   game->selectInstrumentPanel = &instrumentPanel->transform();
-  game->runNoticeOverlay = overlay;
 
   canvas->SetActive(true);
 }
 
+void SceneGame::SetCurrencyLayer() {
+  UIManager* ui = UIManager::Instance();
+  ui->HideJewelCurrencyLayer();
+  ui->HideGetJewelByAdLayer();
+}
+
 void SceneGame::Start() {
+  SetCurrencyLayer();
   AdNetworkManager::Instance()->HideBannerAd();
   engine::Time::SetTargetFrameRate(kFPS);
   AppEventManager::Instance()->SendAppEventInitialLaunchFunnel(

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "frame/SceneClass.h"
 
 namespace emberglen {
 
 // The classic run scene: builds the canvas, the board, the run controller and its display, and
 // configures the frame when the scene is shown.
-class SceneGame : public engine::Behaviour {
+class SceneGame : public SceneClass {
  public:
   static inline const char* const kSceneName = "Game";
   // The frame-rate target during runs.
@@ -16,6 +16,9 @@ class SceneGame : public engine::Behaviour {
   static void Register();
   // Builds the scene's tree; the run starts by itself when `GameManager::currentSong` is set.
   static void Build();
+
+  // No currency overlays over a run.
+  void SetCurrencyLayer() override;
 
  protected:
   void Start() override;

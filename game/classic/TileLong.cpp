@@ -10,6 +10,7 @@
 #include "game/classic/FootPrintAnimator.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
+#include "game/classic/TileDesign.h"
 #include "game/common/ObjectGenerator.h"
 #include "song/SongPlayManager.h"
 
@@ -37,6 +38,7 @@ void ShowPoints(engine::Text& label, int points) {
 }  // namespace
 
 void TileLong::Awake() {
+  face_.Bind(tileImage, defaultImage, Columns());
   if (textScore) originFontSize = textScore->fontSize;
   if (tileImage) originTileWidth = tileImage->transform().size().x;
   if (footPrintStartAnim) footPrintPosY = footPrintStartAnim->transform().anchoredPosition.y;
@@ -92,10 +94,7 @@ void TileLong::ReturnSoundSpots() {
   soundSpots_.clear();
 }
 
-void TileLong::SetImage() {
-  // Every design shows the built picture until the design tables are loaded.
-  if (tileImage && defaultImage) tileImage->sprite = defaultImage;
-}
+void TileLong::SetImage() { face_.Show(TileDesign::LongPicture()); }
 
 void TileLong::OnPointerDown(engine::PointerEventData&) {
   if (!CanTouchWhilePlaying()) return;
@@ -112,7 +111,9 @@ void TileLong::OnPointerUp(engine::PointerEventData&) {
 }
 
 void TileLong::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
-  Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+  const float width = static_cast<float>(Columns()) * tileWidth;
+  SetSize(width, tileHeight * tileLength);
+  face_.Fit();
   if (soundLine) {
     soundLine->anchorMin = {0.5f, 0.f};
     soundLine->anchorMax = {0.5f, 1.f};
@@ -121,7 +122,7 @@ void TileLong::SetTileSize(float tileWidth, float tileHeight, float tileLength) 
     soundLine->sizeDelta.y = -tileHeight;
   }
   if (originTileWidth <= 0.f) return;
-  const float ratio = TileWidthFor(tileWidth) / originTileWidth;
+  const float ratio = width / originTileWidth;
   if (textScore) textScore->fontSize = std::nearbyint(originFontSize * ratio);
   if (touchEffect) touchEffect->transform().localScale = {ratio, ratio};
   if (footPrintStartAnim) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "game/classic/Tile.h"
+#include "game/classic/TileFace.h"
 
 namespace engine {
 class GameObject;
@@ -59,8 +60,8 @@ class TileLong : public Tile {
   float heldTime() const { return heldTime_; }
 
  protected:
-  // Width of the tile in canvas units for a cell `tileWidth` wide.
-  virtual float TileWidthFor(float tileWidth) const { return tileWidth; }
+  // How many board columns the tile spans.
+  virtual int Columns() const { return 1; }
 
  private:
   void HoldStep();
@@ -74,6 +75,7 @@ class TileLong : public Tile {
   float fullTime_ = 0.f;
   float holdSpeed_ = 0.f;
   std::vector<engine::GameObject*> soundSpots_;
+  TileFace face_;
 };
 
 }  // namespace emberglen

@@ -1,24 +1,27 @@
 #include "game/classic/TileNormal.h"
 
-#include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/classic/TileDesign.h"
 
 namespace emberglen {
 
-namespace {
-constexpr int kFirstPlayerDesignId = 10000;
+void TileNormal::Awake() {
+  face_.Bind(tileImage, tileImage ? tileImage->sprite : nullptr);
+  Tile::Awake();
 }
 
 void TileNormal::SetImage() {
   // A player-made design shows in its own view; without one the picture stays.
-  const bool playerDesign = PlayerDataManager::Instance()->GetSelectedTileID() >= kFirstPlayerDesignId && customizeTile;
-  if (tileImage) tileImage->gameObject().SetActive(!playerDesign);
-  if (customizeTile) customizeTile->SetActive(playerDesign);
+  const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
+  if (tileImage) tileImage->gameObject().SetActive(!playerView);
+  if (customizeTile) customizeTile->SetActive(playerView);
+  face_.Show(TileDesign::NormalPicture());
 }
 
 void TileNormal::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
   Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+  face_.Fit();
   if (!touchSpace) return;
   touchSpace->anchorMin = {0.f, 0.f};
   touchSpace->anchorMax = {1.f, 1.f};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/classic/Tile.h"
+#include "game/classic/TileFace.h"
 
 namespace engine {
 class GameObject;
@@ -17,11 +18,18 @@ class TileNormal : public Tile {
   // The player-design view, shown instead of the picture for a player-made design.
   engine::GameObject* customizeTile = nullptr;
 
+ protected:
+  void Awake() override;
+
+ public:
   void SetImage() override;
   void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;
 
   // How far the touch area reaches past the tile's bottom and top, in rows.
   static constexpr float kTouchSpaceReach = 0.3f;
+
+ private:
+  TileFace face_;
 };
 
 }  // namespace emberglen

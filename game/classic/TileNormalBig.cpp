@@ -1,14 +1,27 @@
 #include "game/classic/TileNormalBig.h"
 
-#include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "game/classic/TileDesign.h"
 #include "game/classic/TileNormal.h"
 
 namespace emberglen {
 
 namespace {
-constexpr int kFirstPlayerDesignId = 10000;
+
+void Centre(engine::RectTransform& view, engine::Vector2 size) {
+  view.SetAnchorPoint({0.5f, 0.5f});
+  view.anchoredPosition = {};
+  view.sizeDelta = size;
+}
+
+}  // namespace
+
+void TileNormalBig::Awake() {
+  face_.Bind(tileImage, tileImage ? tileImage->sprite : nullptr, 2);
+  if (imageShadow) builtShadowColor_ = imageShadow->color;
+  Tile::Awake();
 }
 
 void TileNormalBig::Init() {
@@ -17,9 +30,12 @@ void TileNormalBig::Init() {
 }
 
 void TileNormalBig::SetImage() {
-  const bool playerDesign = PlayerDataManager::Instance()->GetSelectedTileID() >= kFirstPlayerDesignId && customizeTile;
-  if (tileImage) tileImage->gameObject().SetActive(!playerDesign);
-  if (customizeTile) customizeTile->SetActive(playerDesign);
+  const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
+  if (tileImage) tileImage->gameObject().SetActive(!playerView);
+  if (customizeTile) customizeTile->SetActive(playerView);
+  face_.Show(TileDesign::NormalPicture());
+  PlacePicture();
+  if (imageShadow) imageShadow->color = TileDesign::ShadowColor().value_or(builtShadowColor_);
 }
 
 void TileNormalBig::OnPointerDown(engine::PointerEventData& pointerEventData) { Tile::OnPointerDown(pointerEventData); }
@@ -28,14 +44,9 @@ void TileNormalBig::SetTileSize(float tileWidth, float tileHeight, float tileLen
   const float width = 2.f * tileWidth;
   const float height = tileHeight * tileLength;
   SetSize(width, height);
-  // The picture and the design view span twice the tile's height, centred on it.
-  for (engine::RectTransform* view : {tileImage ? &tileImage->transform() : nullptr,
-                                      customizeTile ? &customizeTile->transform() : nullptr}) {
-    if (!view) continue;
-    view->SetAnchorPoint({0.5f, 0.5f});
-    view->anchoredPosition = {};
-    view->sizeDelta = {width, 2.f * height};
-  }
+  // The design view spans twice the tile's height, centred on it.
+  if (customizeTile) Centre(customizeTile->transform(), {width, 2.f * height});
+  PlacePicture();
   if (touchSpace) {
     touchSpace->anchorMin = {0.f, 0.f};
     touchSpace->anchorMax = {1.f, 1.f};
@@ -47,6 +58,19 @@ void TileNormalBig::SetTileSize(float tileWidth, float tileHeight, float tileLen
 
 void TileNormalBig::SetTilePosition(float tileWidth, float tileHeight, int col, int row) {
   Tile::SetTilePosition(tileWidth, tileHeight, col, row);
+}
+
+void TileNormalBig::PlacePicture() {
+  if (!tileImage) return;
+  if (face_.showsDesign()) {
+    // A design's picture is a nine-slice card: twice the tile's height would put its rim and
+    // corners half a row into the rows above and below, so it covers the tile itself.
+    tileImage->transform().Stretch();
+  } else {
+    const engine::Vector2 size = transform().sizeDelta;
+    Centre(tileImage->transform(), {size.x, 2.f * size.y});
+  }
+  face_.Fit();
 }
 
 }  // namespace emberglen

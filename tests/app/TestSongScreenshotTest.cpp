@@ -24,8 +24,8 @@ TEST(TestSongScreenshot, MidRunShowsTheBoardWithFreshAndTouchedTiles) {
   const auto image = engine::LoadImageFile(png);
   ASSERT_TRUE(image.has_value());
   const int w = image->width, h = image->height;
-  // Fresh tiles are near white, touched ones dimmed to grey over the dark board.
-  EXPECT_GT(CountPixels(*image, 0, h, 0, w, 235, 255), w * h / 40) << "no fresh tiles";
+  // Fresh tiles show the first design, a light cream card; touched ones are dimmed over the dark board.
+  EXPECT_GT(CountPixels(*image, 0, h, 0, w, 190, 255), w * h / 40) << "no fresh tiles";
   EXPECT_GT(CountPixels(*image, 0, h, 0, w, 80, 140), w * h / 40) << "no touched tiles";
   EXPECT_GT(CountPixels(*image, 0, h, 0, w, 0, 60), w * h / 4) << "no dark board";
   std::filesystem::remove_all(folder);

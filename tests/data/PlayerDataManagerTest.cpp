@@ -7,6 +7,7 @@
 
 #include "data/UserDataJson.h"
 #include "frame/GlobalSetting.h"
+#include "game/common/EffectManager.h"
 #include "frame/UIManager.h"
 #include "lobby/LobbyManager.h"
 #include "tests/data/PlayerDataFixture.h"
@@ -76,7 +77,7 @@ TEST_F(PlayerProgress, JewelRewardsAndSpendsAreReportedAndShown) {
   EXPECT_EQ(spent[0]["PLAYER_JEWEL_BALANCE_BEFORE_EVENT"], 130);
   EXPECT_EQ(spent[0]["PLAYER_JEWEL_BALANCE_AFTER_EVENT"], 70);
 
-  UIManager::Instance()->jewelFlightCount = 1;
+  EffectManager::Instance()->jewelEffectCount = 1;
   p.GainJewel(5);
   EXPECT_EQ(UIManager::Instance()->jewelText, 70) << "landing flights update the counter themselves";
   EXPECT_EQ(p.GetOwnJewel(), 75);

@@ -1,9 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -17,9 +12,8 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/backend/sqlite/SqlitePreferenceStore.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
-
-extern char** environ;
 
 namespace emberglen {
 namespace {
@@ -43,67 +37,17 @@ struct Loaded {
   int firstPlay = -1;
 };
 
-// The crash tool, started without a shell; its stdout is a pipe of what it loaded and saved.
-class RecordWriter {
- public:
-  explicit RecordWriter(const fs::path& dataFolder) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::string tool = EMBERGLEN_TOOL_record_crash_tool;
-    std::string folder = dataFolder.string();
-    char* argv[] = {tool.data(), folder.data(), nullptr};
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out = fds[0];
-  }
-  ~RecordWriter() {
-    if (pid > 0) Kill();
-    if (out >= 0) close(out);
-  }
-  RecordWriter(const RecordWriter&) = delete;
-  RecordWriter& operator=(const RecordWriter&) = delete;
-
-  bool Started() const { return pid > 0 && out >= 0; }
-
-  std::optional<std::string> NextLine() {
-    std::string line;
-    char c;
-    while (read(out, &c, 1) == 1) {
-      if (c == '\n') return line;
-      line += c;
-    }
+// What a launch of the crash tool printed first: the record it found.
+std::optional<Loaded> ReadLoaded(engine::testing::ChildProcess& tool) {
+  const std::optional<std::string> line = tool.NextLine();
+  if (!line) return std::nullopt;
+  Loaded loaded;
+  std::istringstream in(*line);
+  if (!(in >> loaded.generation >> loaded.jewel >> loaded.bestScore >> loaded.unreadableWarnings >> loaded.firstPlay)) {
     return std::nullopt;
   }
-
-  std::optional<Loaded> ReadLoaded() {
-    const std::optional<std::string> line = NextLine();
-    if (!line) return std::nullopt;
-    Loaded loaded;
-    std::istringstream in(*line);
-    if (!(in >> loaded.generation >> loaded.jewel >> loaded.bestScore >> loaded.unreadableWarnings >>
-          loaded.firstPlay)) {
-      return std::nullopt;
-    }
-    return loaded;
-  }
-
-  // True when SIGKILL is what ended it, not an exit of its own.
-  bool Kill() {
-    kill(pid, SIGKILL);
-    int status = 0;
-    const bool reaped = waitpid(pid, &status, 0) == pid;
-    pid = -1;
-    return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  pid_t pid = -1;
-  int out = -1;
-};
+  return loaded;
+}
 
 bool HasKeptRecord(const fs::path& store) {
   for (const auto& [key, value] : engine::SqlitePreferenceStore(store).Load()) {
@@ -128,9 +72,9 @@ TEST(RecordCrash, KilledAtAnyMomentTheRecordLoadsWholeAtTheLastOrTheInFlightSave
 
   // Every launch is the fresh load that checks the previous kill; the last kill gets one more.
   for (int i = 0; i <= kills; ++i) {
-    RecordWriter writer(folder);
+    engine::testing::ChildProcess writer(EMBERGLEN_TOOL_record_crash_tool, folder.string());
     ASSERT_TRUE(writer.Started());
-    const std::optional<Loaded> loaded = writer.ReadLoaded();
+    const std::optional<Loaded> loaded = ReadLoaded(writer);
     ASSERT_TRUE(loaded.has_value()) << "launch " << i << " did not load the record";
     ASSERT_EQ(loaded->unreadableWarnings, 0) << "launch " << i << " found an unreadable record";
     ASSERT_TRUE(loaded->generation == reported || loaded->generation == reported + 1)

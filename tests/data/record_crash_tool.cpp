@@ -15,6 +15,7 @@
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   options.platform.language = "en";
   options.seed = 1;
   engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
+  engine::InstallDefaultSystems(engine);
 
   // The record does not need the shipped tables, and drawing their art would slow every start:
   // one song carries the best score that follows the generation.

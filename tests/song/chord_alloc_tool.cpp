@@ -8,6 +8,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   auto backendOwner = std::make_unique<engine::HeadlessBackend>();
   engine::HeadlessBackend& backend = *backendOwner;
   engine::Engine engine(std::move(backendOwner), options);
+  engine::InstallDefaultSystems(engine);
   for (const char* name : {"Piano_C5", "Piano_E5", "Piano_G5", "qorv_box_open"}) {
     auto clip = std::make_shared<engine::AudioClip>();
     clip->name = name;

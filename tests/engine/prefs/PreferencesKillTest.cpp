@@ -1,9 +1,3 @@
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -22,8 +16,7 @@
 #include "tests/engine/prefs/GenerationBatch.h"
 #include "tests/engine/prefs/TempDirectory.h"
 #include "tests/engine/prefs/WarningRecorder.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace engine {
 namespace {
@@ -39,71 +32,15 @@ constexpr int kMaxKillDelayMicros = 5000;
 constexpr int kLongRunEvery = 10;
 constexpr int kMaxLongRunMicros = 600000;
 
-// The writer tool, started without a shell; its stdout is a pipe of committed generations.
-class Writer {
- public:
-  explicit Writer(const fs::path& store) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) {
-      return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    std::string tool = EMBERGLEN_TOOL_prefs_writer_tool;
-    std::string storeArg = store.string();
-    char* argv[] = {tool.data(), storeArg.data(), nullptr};
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ) != 0) {
-      pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out = fds[0];
-  }
-  ~Writer() {
-    if (pid > 0) {
-      Kill();
-    }
-    if (out >= 0) {
-      close(out);
-    }
-  }
-  Writer(const Writer&) = delete;
-  Writer& operator=(const Writer&) = delete;
-
-  bool Started() const { return pid > 0 && out >= 0; }
-
-  // The next generation the writer printed, or none once it is gone.
-  std::optional<int> NextLine() {
-    std::string line;
-    char c;
-    while (read(out, &c, 1) == 1) {
-      if (c == '\n') {
-        int value = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (error != std::errc() || end != line.data() + line.size()) {
-          return std::nullopt;
-        }
-        return value;
-      }
-      line += c;
-    }
-    return std::nullopt;
-  }
-
-  // True when SIGKILL is what ended it, not an exit of its own.
-  bool Kill() {
-    kill(pid, SIGKILL);
-    int status = 0;
-    const bool reaped = waitpid(pid, &status, 0) == pid;
-    pid = -1;
-    return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
- private:
-  pid_t pid = -1;
-  int out = -1;
-};
+// The next generation the writer printed, or none once it is gone.
+std::optional<int> NextGeneration(testing::ChildProcess& writer) {
+  const std::optional<std::string> line = writer.NextLine();
+  if (!line) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(line->data(), line->data() + line->size(), value);
+  if (error != std::errc() || end != line->data() + line->size()) return std::nullopt;
+  return value;
+}
 
 bool HasKeptFile(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -134,16 +71,16 @@ TEST(PreferencesKill, SaveKilledAtAnyInstantLeavesOneWholeCommittedGeneration) {
   const auto started = std::chrono::steady_clock::now();
 
   for (int i = 0; i < iterations; ++i) {
-    Writer writer(store);
+    testing::ChildProcess writer(EMBERGLEN_TOOL_prefs_writer_tool, store.string());
     ASSERT_TRUE(writer.Started());
-    const std::optional<int> start = writer.NextLine();
+    const std::optional<int> start = NextGeneration(writer);
     ASSERT_TRUE(start.has_value()) << "writer did not open the store, iteration " << i;
     ASSERT_EQ(*start, stored) << "writer saw another store than the test, iteration " << i;
     const int delay = i % kLongRunEvery == kLongRunEvery - 1 ? longRun(random) : killDelay(random);
     std::this_thread::sleep_for(std::chrono::microseconds(delay));
     ASSERT_TRUE(writer.Kill()) << "writer stopped on its own, iteration " << i;
     int committed = *start;
-    while (const std::optional<int> line = writer.NextLine()) {
+    while (const std::optional<int> line = NextGeneration(writer)) {
       committed = *line;
     }
 

@@ -22,7 +22,6 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/InGameStateUI.h"
-#include "game/classic/RunNoticeOverlay.h"
 #include "game/classic/SceneGame.h"
 #include "game/classic/Tile.h"
 #include "game/classic/TileStart.h"
@@ -166,7 +165,10 @@ TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
   EXPECT_EQ(PlayerDataManager::Instance()->GetPlayBonusPoint(), 1);
   EXPECT_EQ(game_->collectedJewel, PlayerDataManager::Instance()->GetOwnJewel() - startJewel_ - 12)
       << "bonus jewels are credited as collected, the tier's at the result";
-  EXPECT_TRUE(game_->runNoticeOverlay->isResultShown());
+  const auto& popups = PopupManager::Instance()->openedPopupList;
+  ASSERT_EQ(popups.size(), 2u);
+  EXPECT_EQ(popups[0]->type, PopupType::PopupGameResult);
+  EXPECT_EQ(popups[1]->type, PopupType::PopupGoToReview) << "three stars on the first cleared song ask for a review";
 }
 
 TEST_F(ClassicRun, CrownGainsCrownsOnlyAfterTheFirstPlayThrough) {
@@ -204,8 +206,15 @@ TEST_F(ClassicRun, GameOverResetsTheTempoButNotTheGoal) {
   EXPECT_FLOAT_EQ(board_->goalBPM, 130.f);
   EXPECT_FALSE(game_->isEndGame);
 
-  ASSERT_TRUE(StepUntil([&] { return FirstTile() && FirstTile()->type == TileType::ReStart; }, 400))
-      << "after the slide, 2 s and a notice, the restart tile is laid";
+  ASSERT_TRUE(StepUntil([&] { return PopupManager::Instance()->GetCurrentPopupType() == PopupType::PopupGameOver; },
+                        400))
+      << "after the slide and 2 s the continue offer opens";
+  PlayerDataManager::Instance()->GainJewel(20);
+  Step(20);  // the offer's open animation
+  Tap(PopupManager::Instance()->GetCurrentPopup()->gameObject().Find("Card/UseJewelRestartButton")->transform()
+          .worldRect().center());
+  ASSERT_NE(FirstTile(), nullptr);
+  EXPECT_EQ(FirstTile()->type, TileType::ReStart) << "a continue lays the restart tile";
   EXPECT_EQ(game_->restartCount, 1);
   EXPECT_FALSE(game_->isPlaying) << "the run waits for the restart tile";
   Tap(Centre(FirstTile()));
@@ -232,7 +241,6 @@ TEST_F(ClassicRun, PausingLaysARestartTileWithoutTheContinueOffer) {
   EXPECT_FLOAT_EQ(board_->currentBPM, tempo) << "a pause does not reset the tempo";
   EXPECT_EQ(game_->restartCount, 0);
   EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupNone);
-  EXPECT_FALSE(game_->runNoticeOverlay->noticeText->gameObject().activeSelf());
 
   backend().SetPaused(false);
   Step(100);
@@ -253,7 +261,7 @@ TEST_F(ClassicRun, ScoreLabelAndBackgroundFollowTheRun) {
   EXPECT_GT(game_->afterBackground->color.a, 0.f);
 }
 
-TEST_F(ClassicRun, InterstitialAfterEvenPlaysAndReplayFromTheResultLine) {
+TEST_F(ClassicRun, InterstitialAfterEvenPlaysAndReplayFromTheResult) {
   int shown = 0;
   AdNetworkManager::Instance()->adNetwork = std::make_unique<ReadyAdNetwork>(&shown);
   Open(Chart(8, {}));
@@ -261,10 +269,13 @@ TEST_F(ClassicRun, InterstitialAfterEvenPlaysAndReplayFromTheResultLine) {
   ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
   EXPECT_EQ(shown, 0) << "the first play of the session shows no interstitial";
 
-  Tap(game_->runNoticeOverlay->replayButton->gameObject().transform().worldRect().center());
+  Step(60);  // the result fades in
+  Tap(PopupManager::Instance()->GetCurrentPopup()->gameObject().Find("Card/ReplayButton")->transform()
+          .worldRect().center());
   EXPECT_FALSE(game_->isEndGame);
-  EXPECT_FALSE(game_->runNoticeOverlay->isResultShown());
   EXPECT_EQ(game_->ingameStateUI->textScore->text, "0");
+  ASSERT_TRUE(StepUntil([] { return PopupManager::Instance()->GetCurrentPopupType() == PopupType::PopupNone; }, 80))
+      << "the result fades out and closes";
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
   EXPECT_EQ(shown, 1);

@@ -1,0 +1,160 @@
+#include "frame/PopupStyle.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GeneratedSprites.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/classic/ClassicArt.h"
+
+namespace emberglen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Vector2;
+
+constexpr int kCardRadius = 44;
+constexpr float kEdgeWidth = 4.f;
+
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetAnchorPoint(anchor);
+  o->transform().anchoredPosition = position;
+  o->transform().sizeDelta = size;
+  return o;
+}
+
+Image* Sliced(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color, bool raycastTarget) {
+  Image* image = o->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->type = Image::Type::Sliced;
+  image->color = color;
+  image->raycastTarget = raycastTarget;
+  return image;
+}
+
+PopupStyle::StyledButton MakeButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+                                    Color face) {
+  PopupStyle::StyledButton made;
+  made.object = Box(name, parent, {0.5f, 0.5f}, position, size);
+  const int radius = static_cast<int>(std::min(size.x, size.y) * 0.5f);
+  // A darker lip under the face gives the button its pressable depth.
+  GameObject* lip = Box("Lip", made.object, {0.5f, 0.5f}, {0.f, -8.f}, size);
+  Sliced(lip, engine::GeneratedSprites::Get().RoundedRect(radius),
+         Color{face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1.f}, false);
+  GameObject* faceObject = Box("Face", made.object, {0.5f, 0.5f}, {}, size);
+  made.image = Sliced(faceObject, engine::GeneratedSprites::Get().RoundedRect(radius), face, true);
+  made.button = made.object->AddComponent<engine::Button>();
+  made.button->SetTargetGraphic(made.image);
+  made.label = PopupStyle::Label(faceObject, "Label", {}, {size.x - 40.f, size.y - 20.f},
+                                 PopupStyle::kButtonLabelSize, PopupStyle::kButtonLabel);
+  made.label->bestFit = true;
+  made.label->bestFitMinSize = 24.f;
+  return made;
+}
+
+}  // namespace
+
+GameObject* PopupStyle::Panel(GameObject& root, Vector2 size) {
+  root.transform().SetAnchorPoint({0.5f, 0.5f});
+  root.transform().anchoredPosition = {};
+  root.transform().sizeDelta = size;
+
+  GameObject* shadow = GameObject::Create("Shadow", &root);
+  shadow->transform().Stretch({-36.f, -36.f});
+  shadow->transform().anchoredPosition = {0.f, -18.f};
+  Sliced(shadow, engine::GeneratedSprites::Get().SoftShadow(kCardRadius + 24, 30), Color::black().WithAlpha(0.55f),
+         false);
+  GameObject* edge = GameObject::Create("Edge", &root);
+  edge->transform().Stretch({-kEdgeWidth, -kEdgeWidth});
+  Sliced(edge, engine::GeneratedSprites::Get().RoundedRect(kCardRadius + 4), kCardEdge, false);
+  GameObject* card = GameObject::Create("Card", &root);
+  card->transform().Stretch();
+  // The card takes taps, so a touch on the dialog never reaches the back panel beneath it.
+  Sliced(card, engine::GeneratedSprites::Get().RoundedRect(kCardRadius), kCard, true);
+  return card;
+}
+
+Text* PopupStyle::Label(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
+                        Color color) {
+  GameObject* o = Box(name, parent, {0.5f, 0.5f}, position, size);
+  Text* label = o->AddComponent<Text>();
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->outlineColor = kInk;
+  label->outlineDistance = 3.f;
+  label->raycastTarget = false;
+  return label;
+}
+
+Text* PopupStyle::Title(GameObject* card) {
+  const float width = card->transform().rect().width;
+  Text* title = Label(card, "Title", {}, {width - 200.f, 110.f}, kTitleSize, kTitleColor);
+  title->transform().SetAnchorPoint({0.5f, 1.f});
+  title->transform().anchoredPosition = {0.f, -40.f};
+  title->transform().sizeDelta = {width - 200.f, 110.f};
+  title->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  title->bestFit = true;
+  title->bestFitMinSize = 32.f;
+  return title;
+}
+
+Text* PopupStyle::Body(GameObject* card, Vector2 position, Vector2 size) {
+  Text* body = Label(card, "Body", position, size, kBodySize, kBodyColor);
+  body->outlineDistance = 0.f;
+  body->lineSpacing = 1.15f;
+  body->bestFit = true;
+  body->bestFitMinSize = 28.f;
+  return body;
+}
+
+PopupStyle::StyledButton PopupStyle::PrimaryButton(GameObject* parent, const std::string& name, Vector2 position,
+                                                   Vector2 size) {
+  return MakeButton(parent, name, position, size, kPrimary);
+}
+
+PopupStyle::StyledButton PopupStyle::SecondaryButton(GameObject* parent, const std::string& name, Vector2 position,
+                                                     Vector2 size) {
+  return MakeButton(parent, name, position, size, kSecondary);
+}
+
+PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
+  StyledButton made;
+  const Vector2 size{kCloseButtonDiameter, kCloseButtonDiameter};
+  // Half over the card's corner, where a thumb finds it without covering the title.
+  made.object = Box("CloseButton", card, {1.f, 1.f}, {-14.f, -14.f}, size);
+  made.image = made.object->AddComponent<Image>();
+  made.image->sprite = engine::GeneratedSprites::Get().Circle(static_cast<int>(kCloseButtonDiameter));
+  made.image->color = kSecondary;
+  made.button = made.object->AddComponent<engine::Button>();
+  made.button->SetTargetGraphic(made.image);
+  for (const float angle : {45.f, -45.f}) {
+    GameObject* bar = Box("Cross", made.object, {0.5f, 0.5f}, {}, {kCloseButtonDiameter * 0.5f, 9.f});
+    bar->transform().localRotation = angle;
+    Sliced(bar, engine::GeneratedSprites::Get().RoundedRect(4), kButtonLabel, false);
+  }
+  return made;
+}
+
+PopupStyle::PriceChip PopupStyle::JewelPriceChip(GameObject* parent, Vector2 position, float height) {
+  PriceChip made;
+  const Vector2 size{height * 3.f, height};
+  made.object = Box("JewelPriceChip", parent, {0.5f, 0.5f}, position, size);
+  Sliced(made.object, engine::GeneratedSprites::Get().RoundedRect(static_cast<int>(height * 0.5f)), kChip, false);
+  GameObject* icon = Box("Jewel", made.object, {0.f, 0.5f}, {height * 0.15f, 0.f}, {height * 0.9f, height * 0.9f});
+  made.icon = icon->AddComponent<Image>();
+  made.icon->sprite = ClassicArt::Jewel();
+  made.icon->preserveAspect = true;
+  made.icon->raycastTarget = false;
+  made.price = Label(made.object, "Price", {height * 0.45f, 0.f}, {size.x - height * 1.3f, height},
+                     height * 0.6f, kButtonLabel);
+  return made;
+}
+
+}  // namespace emberglen

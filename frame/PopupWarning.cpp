@@ -1,0 +1,11 @@
+#include "frame/PopupWarning.h"
+
+#include "frame/LocalizingStringManager.h"
+
+namespace emberglen {
+
+void PopupWarning::SetData(WarningMessageType warningType) {
+  LocalizingStringManager::Instance()->SetLangValue(textWarning, WarningMessageKey(warningType));
+}
+
+}  // namespace emberglen

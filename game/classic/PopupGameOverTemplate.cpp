@@ -1,0 +1,105 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupList.h"
+#include "frame/PopupStyle.h"
+#include "game/classic/PopupGameOver.h"
+#include "game/classic/ResultArt.h"
+#include "game/common/TierUI.h"
+
+namespace emberglen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Vector2;
+
+constexpr Vector2 kCardSize{900.f, 1160.f};
+constexpr float kRingSize = 320.f;
+constexpr Vector2 kActionSize{660.f, 150.f};
+
+GameObject* Box(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetAnchorPoint({0.5f, 0.5f});
+  o->transform().anchoredPosition = position;
+  o->transform().sizeDelta = size;
+  return o;
+}
+
+Image* Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color) {
+  Image* image = o->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+// The ring that empties clockwise from the top as the seconds run out, over a dim full ring.
+void BuildCountdown(GameObject* card, PopupGameOver* popup) {
+  GameObject* ring = Box("RemainTimer", card, {0.f, 140.f}, {kRingSize, kRingSize});
+  Picture(ring, ResultArt::Ring(), PopupStyle::kChip);
+  GameObject* fill = Box("Fill", ring, {}, {kRingSize, kRingSize});
+  Image* fillImage = Picture(fill, ResultArt::Ring(), PopupStyle::kPrimary);
+  fillImage->type = Image::Type::Filled;
+  fillImage->fillMethod = Image::FillMethod::Radial360;
+  fillImage->fillOrigin = Image::Radial360Top;
+  fillImage->fillClockwise = true;
+  popup->remainTimerImage = fillImage;
+  popup->remainTimeText = PopupStyle::Label(ring, "RemainTime", {0.f, 4.f}, {220.f, 180.f}, 140.f, Color::white());
+  popup->remainTimeText->text = "10";
+}
+
+}  // namespace
+
+void PopupGameOver::RegisterTemplate() {
+  PopupList::Register(PopupType::PopupGameOver, [](GameObject& root) {
+    const LocalizingStringManager* texts = LocalizingStringManager::Instance();
+    GameObject* card = PopupStyle::Panel(root, kCardSize);
+    PopupGameOver* popup = root.AddComponent<PopupGameOver>();
+    // A tap beside the offer must not leave the run stopped: only giving up ends it.
+    popup->useBackBlockClose = false;
+    texts->SetLangValue(PopupStyle::Title(card), "Popup_GameOver_Title");
+
+    GameObject* tier = Box("Tier", card, {0.f, 380.f}, {400.f, 120.f});
+    popup->tierUI = TierUI::Create(tier, 116.f, 26.f);
+    BuildCountdown(card, popup);
+
+    popup->remainScoreText = PopupStyle::Body(card, {0.f, -75.f}, {780.f, 90.f});
+    popup->remainScoreText->color = PopupStyle::kTitleColor;
+
+    const PopupStyle::StyledButton ad = PopupStyle::PrimaryButton(card, "RewardAdRestartButton", {0.f, -225.f}, kActionSize);
+    GameObject* adMark = Box("AdMark", &ad.image->gameObject(), {-250.f, 0.f}, {72.f, 72.f});
+    Picture(adMark, ResultArt::Play(), Color::white());
+    ad.label->transform().anchoredPosition = {40.f, 0.f};
+    ad.label->transform().sizeDelta = {520.f, 120.f};
+    texts->SetLangValue(ad.label, "Popup_GameOver_AdContinue");
+    popup->rewardAdRestartButton = ad.button;
+    ad.button->onClick.AddListener([popup] { popup->RewardAdRestart(); });
+
+    const PopupStyle::StyledButton jewel =
+        PopupStyle::SecondaryButton(card, "UseJewelRestartButton", {0.f, -405.f}, kActionSize);
+    jewel.label->transform().anchoredPosition = {-120.f, 0.f};
+    jewel.label->transform().sizeDelta = {360.f, 120.f};
+    texts->SetLangValue(jewel.label, "Popup_GameOver_JewelContinue");
+    const PopupStyle::PriceChip chip = PopupStyle::JewelPriceChip(&jewel.image->gameObject(), {170.f, 0.f}, 92.f);
+    popup->restartJewelImage = chip.icon;
+    popup->restartCostText = chip.price;
+    popup->restartFreeText = PopupStyle::Label(&jewel.image->gameObject(), "RestartFree", {170.f, 0.f}, {276.f, 92.f},
+                                               50.f, PopupStyle::kTitleColor);
+    texts->SetLangValue(popup->restartFreeText, "Popup_GameOver_FreeContinue");
+    popup->restartFreeText->gameObject().SetActive(false);
+    popup->useJewelRestartButton = jewel.button;
+    jewel.button->onClick.AddListener([popup] { popup->UseJewelRestart(); });
+
+    const PopupStyle::StyledButton close = PopupStyle::CloseButton(card);
+    popup->closeButton = close.button;
+    close.button->onClick.AddListener([popup] { popup->GameOver(); });
+    close.object->SetActive(false);
+  });
+}
+
+}  // namespace emberglen

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/RewardInfo.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace emberglen {
+
+// One reward line of the present-box and daily-spin popups: the picture of what is granted and
+// its count. Each icon is optional and shows only for its reward type.
+class RewardUI : public engine::Behaviour {
+ public:
+  engine::Image* tileIcon = nullptr;
+  engine::Image* customizeItemIcon = nullptr;
+  engine::Image* itemIcon = nullptr;
+  engine::Text* countText = nullptr;
+
+  void SetRewardUI(const RewardInfo& rewardInfo);
+};
+
+}  // namespace emberglen

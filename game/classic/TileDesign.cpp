@@ -1,0 +1,59 @@
+#include "game/classic/TileDesign.h"
+
+#include <vector>
+
+#include "data/CustomizedTileData.h"
+#include "data/GameDataManager.h"
+#include "data/PlayerDataManager.h"
+
+namespace emberglen {
+
+namespace {
+
+template <typename T>
+const T* Entry(const std::vector<T>& table, int index) {
+  return index >= 0 && static_cast<size_t>(index) < table.size() ? &table[static_cast<size_t>(index)] : nullptr;
+}
+
+const CustomizedTileData* SelectedPlayerDesign() {
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  return player->GetCustomizedTileData(player->GetSelectedTileID());
+}
+
+}  // namespace
+
+bool TileDesign::IsPlayerDesignSelected() { return IsPlayerDesign(PlayerDataManager::Instance()->GetSelectedTileID()); }
+
+std::shared_ptr<engine::Sprite> TileDesign::NormalPicture() {
+  if (IsPlayerDesignSelected()) return nullptr;
+  const TileData* design = PlayerDataManager::Instance()->GetSelectedTile();
+  return design ? design->spriteNormal : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> TileDesign::LongPicture() {
+  if (!IsPlayerDesignSelected()) {
+    const TileData* design = PlayerDataManager::Instance()->GetSelectedTile();
+    return design ? design->spriteLong : nullptr;
+  }
+  const CustomizedTileData* design = SelectedPlayerDesign();
+  if (!design) return nullptr;
+  const GameDataManager& tables = *GameDataManager::Instance();
+  const auto lip = tables.customizeItemLip.find(design->lip);
+  if (lip == tables.customizeItemLip.end()) return nullptr;
+  const auto* picture = Entry(tables.tileDataLink.cutomizeLongTileSprite, lip->second.longTileNum);
+  return picture ? *picture : nullptr;
+}
+
+std::optional<engine::Color> TileDesign::ShadowColor() {
+  if (!IsPlayerDesignSelected()) {
+    const TileData* design = PlayerDataManager::Instance()->GetSelectedTile();
+    if (!design) return std::nullopt;
+    return design->colorShadow;
+  }
+  const CustomizedTileData* design = SelectedPlayerDesign();
+  if (!design) return std::nullopt;
+  const auto* color = Entry(GameDataManager::Instance()->tileDataLink.cutomizeShadowColor, design->clothTop);
+  return color ? std::optional<engine::Color>(*color) : std::nullopt;
+}
+
+}  // namespace emberglen

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace emberglen {
+
+// What the selected tile design brings to the board's tiles. Catalogue designs (ids below
+// kFirstPlayerDesignId) carry their own pictures; player-made designs pick theirs by the items
+// they wear.
+class TileDesign {
+ public:
+  static constexpr int kFirstPlayerDesignId = 10000;
+
+  static bool IsPlayerDesign(int id) { return id >= kFirstPlayerDesignId; }
+  static bool IsPlayerDesignSelected();
+
+  // The short tile's picture: the catalogue design's spriteNormal. None for a player design (its
+  // own view shows it) or a design the table lacks.
+  static std::shared_ptr<engine::Sprite> NormalPicture();
+  // The hold tile's picture: the catalogue design's spriteLong, or for a player design the entry of
+  // the long-tile picture table at its lip item's longTileNum. None when there is no such entry.
+  static std::shared_ptr<engine::Sprite> LongPicture();
+  // The wide tile's shadow colour: the catalogue design's colorShadow, or for a player design the
+  // shadow colour table's entry at its top cloth's id. None when there is no such entry.
+  static std::optional<engine::Color> ShadowColor();
+};
+
+}  // namespace emberglen

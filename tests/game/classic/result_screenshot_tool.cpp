@@ -1,0 +1,110 @@
+// Plays a classic run with the bot in a real window and writes a PNG of the continue offer or of
+// the result, so the run's dialogs can be checked by eye:
+//   result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG [ROWS.json]]
+// "offer" misses at MISS_ROW and shoots 2.5 s into the countdown, once the give-up button shows; "result" plays the chart through
+// (or gives up at MISS_ROW when given) and shoots once the result has faded in; "review" keeps
+// the review prompt that a first cleared song with all its stars brings over the result. ROWS.json holds
+// localisation rows ({"key", "en", ...}) read over the shipped table.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/PlayerDataManager.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopBackend.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneTestSong.h"
+#include "frame/UIManager.h"
+#include "game/classic/AutoPlayer.h"
+#include "game/classic/GameManager.h"
+#include "game/classic/PopupGameOver.h"
+#include "game/classic/SceneGame.h"
+
+namespace {
+
+using namespace emberglen;
+
+void AddRows(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return;
+  LocalizingStringManager* texts = LocalizingStringManager::Instance();
+  for (const auto& row : nlohmann::json::parse(in)) {
+    LocalizingSheetData data;
+    data.key = row.value("key", "");
+    data.en = row.value("en", "");
+    data.ko = row.value("ko", "");
+    data.jp = row.value("jp", "");
+    data.zhtw = row.value("zhtw", "");
+    data.vn = row.value("vn", "");
+    data.id = row.value("id", "");
+    data.pt = row.value("pt", "");
+    data.th = row.value("th", "");
+    texts->dicStringByKey[data.key] = LocalizingStringManager::TextOf(data, texts->language);
+  }
+}
+
+PopupType TopType() { return PopupManager::Instance()->GetCurrentPopupType(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "usage: result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG [ROWS.json]]\n";
+    return 2;
+  }
+  const std::string which = argv[2];
+  const std::optional<int> missAt = argc > 4 && std::stoi(argv[4]) >= 0 ? std::optional<int>(std::stoi(argv[4])) : std::nullopt;
+  std::string error;
+  auto backend = engine::CreateDesktopBackend({}, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return 1;
+  }
+  engine::EngineOptions options;
+  options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-result-shot";
+  std::filesystem::remove_all(options.platform.dataFolder);
+  options.platform.language = argc > 5 ? argv[5] : "en";
+  engine::Engine game(std::move(backend), options);
+  engine::InstallDefaultSystems(game);
+  if (argc > 6) AddRows(argv[6]);
+
+  PlayerDataManager::Instance()->isFirstPlay = false;
+  SceneGame::Register();
+  SceneTestSong::Register();
+  SceneTestSong::chartFile = argv[3];
+  engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
+  engine::GameObject* players = engine::GameObject::Create("Players");
+  engine::DontDestroyOnLoad(players);
+  players->AddComponent<AutoPlayer>()->missAtRow = missAt;
+
+  constexpr int kMaxFrames = 50 * 60 * 5;
+  const auto wanted = which == "offer" ? PopupType::PopupGameOver : PopupType::PopupGameResult;
+  int frame = 0;
+  for (; frame < kMaxFrames && TopType() != wanted && TopType() != PopupType::PopupGoToReview; ++frame) {
+    game.Step();
+    if (which != "offer" && TopType() == PopupType::PopupGameOver) {
+      static_cast<PopupGameOver*>(PopupManager::Instance()->GetCurrentPopup())->GameOver();
+    }
+  }
+  if (frame == kMaxFrames) {
+    std::cerr << "the run never reached the " << which << "\n";
+    return 1;
+  }
+  if (which == "result" && TopType() == PopupType::PopupGoToReview) {
+    PopupManager::Instance()->GetCurrentPopup()->OnPopupClose();
+  }
+  // The offer with its give-up button out; the result after its fade and the reward flight.
+  const int settle = which == "offer" ? 125 : 200;
+  game.ScheduleScreenshot(engine::Time::frameCount() + settle, argv[1]);
+  game.Run(settle + 1);
+  return std::filesystem::exists(argv[1]) ? 0 : 1;
+}

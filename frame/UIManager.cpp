@@ -18,6 +18,9 @@
 #include "game/classic/ClassicArt.h"
 #include "game/classic/GameManager.h"
 #include "game/common/EffectManager.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/SceneLobby.h"
+#include "services/AppEventManager.h"
 
 namespace emberglen {
 namespace {
@@ -177,6 +180,13 @@ void UIManager::SetJewelAdButton() {
   PlayerDataManager* player = PlayerDataManager::Instance();
   jewelAdRemainCount = player->GetDailyAdRemainCount();
   jewelAdButtonEnabled = player->CanViewPopupRewardAd();
+}
+
+void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
+  PlayerDataManager::Instance()->AddOpenCustomizeCount();
+  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetCustomizeNotice();
+  PopupManager::Instance()->Open(PopupType::PopupCustomizeTile);
+  AppEventManager::Instance()->SendAppeventTileCustomOpen(where);
 }
 
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }

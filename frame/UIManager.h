@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "frame/MonoSingleton.h"
+#include "frame/OpenPopupCustomizeWhere.h"
 
 namespace engine {
 class Canvas;
@@ -68,6 +69,9 @@ class UIManager : public MonoSingleton<UIManager> {
   void SetJewelText(int jewel);
   bool IsJewelFlying() const;
   void SetJewelAdButton();
+  // The usual way into the tile editor: counts the opening, refreshes the lobby's editor mark, opens
+  // the editor and reports where it was opened from.
+  void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
   static bool IsNotchScreen();
   bool CanShowReviewPopup() const;

@@ -23,6 +23,10 @@ void AdNetworkManager::HideBannerAd() {
   if (adNetwork) adNetwork->HideBannerAd();
 }
 
+float AdNetworkManager::CalculateBannerHeight(const DynamicCanvasScaler* canvasScaler) const {
+  return adNetwork && canvasScaler ? adNetwork->GetBannerHeight(*canvasScaler) : 0.f;
+}
+
 bool AdNetworkManager::ShowInterstitial(InterstitialADPlcacement interstitalPlacement) {
   currentInterstitalPlacement = interstitalPlacement;
   engine::Log::Info(std::string("interstitial requested: ") + ToString(interstitalPlacement));

@@ -12,6 +12,8 @@
 
 namespace emberglen {
 
+class DynamicCanvasScaler;
+
 // The one facade every advert goes through. Without an ad network (desktop builds, tests that do
 // not give one) no advert is ever ready: interstitials are skipped and a rewarded request shows the
 // not-loaded warning.
@@ -29,6 +31,8 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
   void InitAds();
   void ShowBannerAd();
   void HideBannerAd();
+  // The banner's height in canvas units of the scaler's canvas; 0 without an ad network or banner.
+  float CalculateBannerHeight(const DynamicCanvasScaler* canvasScaler) const;
   // The caller's flow continues either way; nothing waits for the advert to close.
   bool ShowInterstitial(InterstitialADPlcacement interstitalPlacement);
   // True when a video started. The reward (granted as EarnedBy::RewardAD) and then `callback` come

@@ -261,4 +261,8 @@ void AppEventManager::SendAppeventTileCustomCollected(int originItemId, int getI
                 {"PARTS_TYPE", GetPartsType(getItemPart)}});
 }
 
+void AppEventManager::SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where) {
+  SendAppEvent("TILE_CUSTOM_OPEN", 1.f, {{"WHERE_TOUCH", ToString(where)}});
+}
+
 }  // namespace emberglen

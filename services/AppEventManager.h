@@ -9,6 +9,7 @@
 
 #include "data/CustomizePart.h"
 #include "frame/MonoSingleton.h"
+#include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
 #include "services/ConsumedBy.h"
@@ -74,6 +75,7 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   // `cost` counts as jewels only for a tile unlocked by jewels.
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);
   void SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart, EarnedBy earnedBy);
+  void SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where);
 
   // Attribution events: an event name and text values, kept as JSON lines in the data folder
   // until an attribution service is bound.

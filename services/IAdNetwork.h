@@ -2,6 +2,8 @@
 
 namespace emberglen {
 
+class DynamicCanvasScaler;
+
 // The adapter between the ad facade and one ad network's SDK. The SDK's events arrive on its own
 // threads and only raise flags, which the facade reads once per frame; the rewarded-video part has
 // defaults so an adapter without rewarded video never has one ready.
@@ -11,6 +13,8 @@ class IAdNetwork {
   virtual void Init() = 0;
   virtual void ShowBannerAd() = 0;
   virtual void HideBannerAd() = 0;
+  // The banner's height in canvas units of that canvas; 0 while no banner exists.
+  virtual float GetBannerHeight(const DynamicCanvasScaler& /*canvasScaler*/) { return 0.f; }
   // True when an interstitial was shown.
   virtual bool ShowInterstitial() = 0;
   // True when a rewarded video was shown.

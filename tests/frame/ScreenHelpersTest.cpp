@@ -7,13 +7,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/BannerScreenPanel.h"
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/ImageAfterText.h"
 #include "frame/NotchScreenPanel.h"
 #include "frame/NotchScreenPosition.h"
+#include "frame/PopupManager.h"
 #include "frame/ToggleImage.h"
 #include "frame/ToggleText.h"
 #include "frame/UIManager.h"
+#include "services/AdNetworkManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {
@@ -161,6 +164,56 @@ TEST_F(ScreenHelpersTest, IconFollowsItsText) {
   Step();
   EXPECT_GT(label->preferredWidth(), 100.f);
   EXPECT_EQ(icon->transform().anchoredPosition, (Vector2{label->preferredWidth() + 10.f, 0.f}));
+}
+
+// A banner of a fixed height in screen pixels, as an ad network reports it.
+class BannerNetwork : public IAdNetwork {
+ public:
+  explicit BannerNetwork(float pixels) : pixels_(pixels) {}
+  void Init() override {}
+  void ShowBannerAd() override {}
+  void HideBannerAd() override {}
+  bool ShowInterstitial() override { return false; }
+  float GetBannerHeight(const DynamicCanvasScaler& scaler) override { return scaler.ScreenToCansvasPos({0.f, pixels_}).y; }
+
+ private:
+  float pixels_;
+};
+
+TEST_F(ScreenHelpersTest, BannerPanelsRiseByTheBannerHeightOfTheirCanvas) {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  auto* scaler = canvas->AddComponent<DynamicCanvasScaler>();
+  auto addPanel = [&](const char* name, bool inPopup) {
+    GameObject* panel = GameObject::Create(name, canvas);
+    panel->SetActive(false);
+    panel->transform().Stretch();
+    if (inPopup) {
+      panel->AddComponent<BannerScreenPanel_Popup>();
+    } else {
+      panel->AddComponent<BannerScreenPanel>()->canvsScaler = scaler;
+    }
+    return panel;
+  };
+  GameObject* unbannered = addPanel("NoNetwork", false);
+  unbannered->SetActive(true);
+  Step();
+  EXPECT_FLOAT_EQ(unbannered->transform().worldRect().yMin(), 0.f) << "no ad network, no banner";
+
+  AdNetworkManager::Instance()->adNetwork = std::make_unique<BannerNetwork>(25.f);  // 50 units on a 540x960 screen
+  GameObject* scene = addPanel("Scene", false);
+  GameObject* popup = addPanel("Popup", true);
+  scene->SetActive(true);
+  popup->SetActive(true);
+  Step();
+  const engine::Rect whole = canvas->transform().rect();
+  EXPECT_FLOAT_EQ(scene->transform().worldRect().yMin(), 50.f);
+  EXPECT_FLOAT_EQ(scene->transform().worldRect().yMax(), whole.height) << "the top edge stays";
+  const float popupHeight = AdNetworkManager::Instance()->CalculateBannerHeight(PopupManager::Instance()->GetCanvasScaler());
+  EXPECT_GT(popupHeight, 0.f);
+  EXPECT_FLOAT_EQ(popup->transform().worldRect().yMin(), popupHeight) << "measured on the popup canvas";
+  AdNetworkManager::Instance()->adNetwork.reset();
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "data/PlayerDataManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -139,6 +145,21 @@ TEST_F(UIManagerTest, OrientationIsSignalledOnlyWhileSubscribed) {
   Step(3);
   EXPECT_EQ(ui->CurrentOrientationLandscapeOrPortrait, 3);
   EXPECT_EQ(signals.size(), 2u);
+}
+
+TEST_F(UIManagerTest, OpeningTheEditorCountsItOpensItAndReportsWhereFrom) {
+  RegisterProbe(PopupType::PopupCustomizeTile);
+  const int before = PlayerDataManager::Instance()->GetOpenCustomizeCount();
+  UIManager::Instance()->OpenCustomaizePopup(OpenPopupCustomizeWhere::TILE_TAP);
+  EXPECT_EQ(PlayerDataManager::Instance()->GetOpenCustomizeCount(), before + 1);
+  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupCustomizeTile);
+  std::vector<std::string> places;
+  std::ifstream sink(engine::Platform::dataFolder() / "analytics.jsonl");
+  for (std::string line; std::getline(sink, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    if (event["event"] == "TILE_CUSTOM_OPEN") places.push_back(event["parameters"]["WHERE_TOUCH"]);
+  }
+  EXPECT_EQ(places, std::vector<std::string>{"TILE_TAP"});
 }
 
 }  // namespace

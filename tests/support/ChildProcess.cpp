@@ -12,17 +12,19 @@ namespace engine::testing {
 namespace {
 
 // Starts `tool` with its stdout on a pipe; returns the read end, or -1 (and no child) on failure.
-int Spawn(const std::string& tool, const std::string& argument, pid_t& pid) {
+int Spawn(const std::string& tool, const std::vector<std::string>& arguments, pid_t& pid) {
   pid = -1;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  std::string path = tool;
-  std::string arg = argument;
-  char* argv[] = {path.data(), arg.data(), nullptr};
-  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+  std::vector<std::string> words = {tool};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (pid > 0) return fds[0];
@@ -33,9 +35,13 @@ int Spawn(const std::string& tool, const std::string& argument, pid_t& pid) {
 }  // namespace
 
 ToolRun RunTool(const std::string& tool, const std::string& argument) {
+  return RunTool(tool, std::vector<std::string>{argument});
+}
+
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments) {
   ToolRun run;
   pid_t pid = -1;
-  const int out = Spawn(tool, argument, pid);
+  const int out = Spawn(tool, arguments, pid);
   if (out < 0) return run;
   char buffer[256];
   for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) run.output.append(buffer, n);
@@ -46,7 +52,7 @@ ToolRun RunTool(const std::string& tool, const std::string& argument) {
 }
 
 ChildProcess::ChildProcess(const std::string& tool, const std::string& argument)
-    : out_(Spawn(tool, argument, pid_)) {}
+    : out_(Spawn(tool, {argument}, pid_)) {}
 
 ChildProcess::~ChildProcess() {
   if (pid_ > 0) Kill();

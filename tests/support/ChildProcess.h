@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::testing {
 
@@ -15,6 +16,7 @@ struct ToolRun {
 // Runs a small test program with one argument, without a shell, and returns its exit status and
 // what it printed on stdout.
 ToolRun RunTool(const std::string& tool, const std::string& argument);
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments);
 
 // A small test program with one argument, started without a shell and read line by line from its
 // stdout while it runs; killed with SIGKILL when it goes out of scope.

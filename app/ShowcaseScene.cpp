@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "frame/PopupStyle.h"
 
 namespace emberglen::app {
 namespace {
@@ -48,23 +49,6 @@ constexpr std::array<LanguageLine, 8> kLanguages = {{
     {"ไทย", "เล่นเพลงนี้", "th"},
 }};
 
-// Anchored and pivoted at the same point of the parent, so `position` is that edge's offset.
-GameObject* Box(const char* name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetAnchorPoint(anchor);
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-Image* Panel(GameObject* o, Color color, int radius) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = engine::GeneratedSprites::Get().RoundedRect(radius);
-  image->type = Image::Type::Sliced;
-  image->color = color;
-  return image;
-}
-
 Text* Label(GameObject* o, std::string text, float size, Color color, engine::TextAnchor alignment) {
   Text* label = o->AddComponent<Text>();
   label->text = std::move(text);
@@ -76,32 +60,32 @@ Text* Label(GameObject* o, std::string text, float size, Color color, engine::Te
 }
 
 void BuildHeader(GameObject* canvas) {
-  GameObject* title = Box("Title", canvas, {0.5f, 1.f}, {0.f, -110.f}, {1000.f, 170.f});
+  GameObject* title = PopupStyle::Box("Title", canvas, {0.f, -110.f}, {1000.f, 170.f}, {0.5f, 1.f});
   Text* label = Label(title, "Emberglen", 120.f, kGlow, engine::TextAnchor::MiddleCenter);
   label->outlineColor = Color::Hex(0x5A2A10);
   label->outlineDistance = 4.f;
-  GameObject* subtitle = Box("Subtitle", canvas, {0.5f, 1.f}, {0.f, -290.f}, {1000.f, 60.f});
+  GameObject* subtitle = PopupStyle::Box("Subtitle", canvas, {0.f, -290.f}, {1000.f, 60.f}, {0.5f, 1.f});
   Label(subtitle, "engine showcase", 44.f, kMist, engine::TextAnchor::MiddleCenter);
 }
 
 // Four columns of tiles, each showing one kind of motion the engine animates.
 void BuildTiles(GameObject* canvas) {
-  GameObject* lane = Box("Tiles", canvas, {0.5f, 1.f}, {0.f, -410.f}, {1000.f, 440.f});
+  GameObject* lane = PopupStyle::Box("Tiles", canvas, {0.f, -410.f}, {1000.f, 440.f}, {0.5f, 1.f});
   const std::array<const char*, 4> names = {"Rotate", "Fade", "Pulse", "Fill"};
   for (int i = 0; i < 4; ++i) {
     const float x = -375.f + 250.f * static_cast<float>(i);
     // The card carries its shadow, so the shadow turns and grows with it.
-    GameObject* tile = Box(names[i], lane, {0.5f, 0.5f}, {x, 0.f}, {200.f, 360.f});
-    GameObject* shadow = Box("Shadow", tile, {0.5f, 0.5f}, {8.f, -14.f}, {236.f, 396.f});
+    GameObject* tile = PopupStyle::Box(names[i], lane, {x, 0.f}, {200.f, 360.f});
+    GameObject* shadow = PopupStyle::Box("Shadow", tile, {8.f, -14.f}, {236.f, 396.f});
     Image* soft = shadow->AddComponent<Image>();
     soft->sprite = engine::GeneratedSprites::Get().SoftShadow(28, 18);
     soft->type = Image::Type::Sliced;
     soft->color = Color::black().WithAlpha(0.45f);
     soft->raycastTarget = false;
 
-    GameObject* card = Box("Face", tile, {0.5f, 0.5f}, {}, {200.f, 360.f});
-    Image* face = Panel(card, Color::white(), 28);
-    GameObject* caption = Box("Caption", card, {0.5f, 0.f}, {0.f, 40.f}, {200.f, 50.f});
+    GameObject* card = PopupStyle::Box("Face", tile, {}, {200.f, 360.f});
+    Image* face = PopupStyle::Rounded(card, 28, Color::white(), true);
+    GameObject* caption = PopupStyle::Box("Caption", card, {0.f, 40.f}, {200.f, 50.f}, {0.5f, 0.f});
     Label(caption, names[i], 34.f, kNight, engine::TextAnchor::MiddleCenter);
 
     switch (i) {
@@ -115,7 +99,7 @@ void BuildTiles(GameObject* canvas) {
         engine::DOScale(tile->transform(), 1.12f, 0.6f).SetEase(engine::Ease::OutBack).SetLoops(-1, engine::LoopType::Yoyo);
         break;
       default: {
-        GameObject* ring = Box("Ring", card, {0.5f, 0.5f}, {0.f, 30.f}, {150.f, 150.f});
+        GameObject* ring = PopupStyle::Box("Ring", card, {0.f, 30.f}, {150.f, 150.f});
         Image* fill = ring->AddComponent<Image>();
         fill->sprite = engine::GeneratedSprites::Get().Circle(150);
         fill->color = kEmber;
@@ -131,14 +115,14 @@ void BuildTiles(GameObject* canvas) {
 }
 
 void BuildLanguages(GameObject* canvas) {
-  GameObject* panel = Box("Languages", canvas, {0.5f, 1.f}, {0.f, -920.f}, {1000.f, 620.f});
-  Panel(panel, kPanel, 36);
+  GameObject* panel = PopupStyle::Box("Languages", canvas, {0.f, -920.f}, {1000.f, 620.f}, {0.5f, 1.f});
+  PopupStyle::Rounded(panel, 36, kPanel, true);
   for (size_t i = 0; i < kLanguages.size(); ++i) {
     const float y = 245.f - 70.f * static_cast<float>(i);
-    GameObject* name = Box("Language", panel, {0.5f, 0.5f}, {-260.f, y}, {420.f, 64.f});
+    GameObject* name = PopupStyle::Box("Language", panel, {-260.f, y}, {420.f, 64.f});
     Text* label = Label(name, kLanguages[i].label, 36.f, kMist, engine::TextAnchor::MiddleLeft);
     label->language = kLanguages[i].language;
-    GameObject* line = Box("Line", panel, {0.5f, 0.5f}, {200.f, y}, {540.f, 64.f});
+    GameObject* line = PopupStyle::Box("Line", panel, {200.f, y}, {540.f, 64.f});
     Text* text = Label(line, kLanguages[i].line, 42.f, Color::white(), engine::TextAnchor::MiddleLeft);
     text->language = kLanguages[i].language;
   }
@@ -146,12 +130,12 @@ void BuildLanguages(GameObject* canvas) {
 
 // A list longer than its window: drag it, fling it, pull it past an edge.
 void BuildScrollList(GameObject* canvas) {
-  GameObject* view = Box("SongList", canvas, {0.5f, 0.f}, {0.f, 40.f}, {1000.f, 330.f});
-  Panel(view, kPanel, 36);
+  GameObject* view = PopupStyle::Box("SongList", canvas, {0.f, 40.f}, {1000.f, 330.f}, {0.5f, 0.f});
+  PopupStyle::Rounded(view, 36, kPanel, true);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
 
-  GameObject* viewport = Box("Viewport", view, {0.5f, 0.5f}, {}, {});
+  GameObject* viewport = PopupStyle::Box("Viewport", view, {}, {});
   viewport->transform().Stretch({20.f, 20.f});
   GameObject* content = GameObject::Create("Content", viewport);
   content->transform().anchorMin = {0.f, 1.f};
@@ -170,14 +154,14 @@ void BuildScrollList(GameObject* canvas) {
     row->transform().pivot = {0.5f, 1.f};
     row->transform().anchoredPosition = {0.f, -kRowHeight * static_cast<float>(i)};
     row->transform().sizeDelta = {-20.f, kRowHeight - 14.f};
-    Image* back = Panel(row, i % 2 ? Color::Hex(0x2E2A5E) : Color::Hex(0x36326C), 22);
+    Image* back = PopupStyle::Rounded(row, 22, i % 2 ? Color::Hex(0x2E2A5E) : Color::Hex(0x36326C), true);
     auto* button = row->AddComponent<engine::Button>();
     button->onClick.AddListener([back] {
       engine::Sequence::Create()
           .Append(engine::DOColor(*back, kEmber, 0.08f))
           .Append(engine::DOColor(*back, Color::Hex(0x2E2A5E), 0.4f));
     });
-    GameObject* label = Box("Label", row, {0.f, 0.5f}, {40.f, 0.f}, {800.f, 80.f});
+    GameObject* label = PopupStyle::Box("Label", row, {40.f, 0.f}, {800.f, 80.f}, {0.f, 0.5f});
     label->transform().pivot = {0.f, 0.5f};
     Label(label, "Song " + std::to_string(i + 1), 40.f, Color::white(), engine::TextAnchor::MiddleLeft);
   }

@@ -21,34 +21,16 @@ using engine::Vector2;
 constexpr int kCardRadius = 44;
 constexpr float kEdgeWidth = 4.f;
 
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetAnchorPoint(anchor);
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-Image* Sliced(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color, bool raycastTarget) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->type = Image::Type::Sliced;
-  image->color = color;
-  image->raycastTarget = raycastTarget;
-  return image;
-}
-
 PopupStyle::StyledButton MakeButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
                                     Color face) {
   PopupStyle::StyledButton made;
-  made.object = Box(name, parent, {0.5f, 0.5f}, position, size);
+  made.object = PopupStyle::Box(name, parent, position, size);
   const int radius = static_cast<int>(std::min(size.x, size.y) * 0.5f);
   // A darker lip under the face gives the button its pressable depth.
-  GameObject* lip = Box("Lip", made.object, {0.5f, 0.5f}, {0.f, -8.f}, size);
-  Sliced(lip, engine::GeneratedSprites::Get().RoundedRect(radius),
-         Color{face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1.f}, false);
-  GameObject* faceObject = Box("Face", made.object, {0.5f, 0.5f}, {}, size);
-  made.image = Sliced(faceObject, engine::GeneratedSprites::Get().RoundedRect(radius), face, true);
+  GameObject* lip = PopupStyle::Box("Lip", made.object, {0.f, -8.f}, size);
+  PopupStyle::Rounded(lip, radius, Color{face.r * 0.62f, face.g * 0.62f, face.b * 0.62f, 1.f});
+  GameObject* faceObject = PopupStyle::Box("Face", made.object, {}, size);
+  made.image = PopupStyle::Rounded(faceObject, radius, face, true);
   made.button = made.object->AddComponent<engine::Button>();
   made.button->SetTargetGraphic(made.image);
   made.label = PopupStyle::Label(faceObject, "Label", {}, {size.x - 40.f, size.y - 20.f},
@@ -60,6 +42,33 @@ PopupStyle::StyledButton MakeButton(GameObject* parent, const std::string& name,
 
 }  // namespace
 
+GameObject* PopupStyle::Box(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                            Vector2 anchor) {
+  GameObject* o = GameObject::Create(name, parent);
+  o->transform().SetAnchorPoint(anchor);
+  o->transform().anchoredPosition = position;
+  o->transform().sizeDelta = size;
+  return o;
+}
+
+Image* PopupStyle::Rounded(GameObject* o, int radius, Color color, bool raycastTarget) {
+  Image* image = o->AddComponent<Image>();
+  image->sprite = engine::GeneratedSprites::Get().RoundedRect(radius);
+  image->type = Image::Type::Sliced;
+  image->color = color;
+  image->raycastTarget = raycastTarget;
+  return image;
+}
+
+Image* PopupStyle::Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color) {
+  Image* image = o->AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->color = color;
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
 GameObject* PopupStyle::Panel(GameObject& root, Vector2 size) {
   root.transform().SetAnchorPoint({0.5f, 0.5f});
   root.transform().anchoredPosition = {};
@@ -68,21 +77,24 @@ GameObject* PopupStyle::Panel(GameObject& root, Vector2 size) {
   GameObject* shadow = GameObject::Create("Shadow", &root);
   shadow->transform().Stretch({-36.f, -36.f});
   shadow->transform().anchoredPosition = {0.f, -18.f};
-  Sliced(shadow, engine::GeneratedSprites::Get().SoftShadow(kCardRadius + 24, 30), Color::black().WithAlpha(0.55f),
-         false);
+  Image* soft = shadow->AddComponent<Image>();
+  soft->sprite = engine::GeneratedSprites::Get().SoftShadow(kCardRadius + 24, 30);
+  soft->type = Image::Type::Sliced;
+  soft->color = Color::black().WithAlpha(0.55f);
+  soft->raycastTarget = false;
   GameObject* edge = GameObject::Create("Edge", &root);
   edge->transform().Stretch({-kEdgeWidth, -kEdgeWidth});
-  Sliced(edge, engine::GeneratedSprites::Get().RoundedRect(kCardRadius + 4), kCardEdge, false);
+  Rounded(edge, kCardRadius + 4, kCardEdge);
   GameObject* card = GameObject::Create("Card", &root);
   card->transform().Stretch();
   // The card takes taps, so a touch on the dialog never reaches the back panel beneath it.
-  Sliced(card, engine::GeneratedSprites::Get().RoundedRect(kCardRadius), kCard, true);
+  Rounded(card, kCardRadius, kCard, true);
   return card;
 }
 
 Text* PopupStyle::Label(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
                         Color color) {
-  GameObject* o = Box(name, parent, {0.5f, 0.5f}, position, size);
+  GameObject* o = Box(name, parent, position, size);
   Text* label = o->AddComponent<Text>();
   label->fontSize = fontSize;
   label->color = color;
@@ -128,16 +140,16 @@ PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
   StyledButton made;
   const Vector2 size{kCloseButtonDiameter, kCloseButtonDiameter};
   // Half over the card's corner, where a thumb finds it without covering the title.
-  made.object = Box("CloseButton", card, {1.f, 1.f}, {-14.f, -14.f}, size);
+  made.object = Box("CloseButton", card, {-14.f, -14.f}, size, {1.f, 1.f});
   made.image = made.object->AddComponent<Image>();
   made.image->sprite = engine::GeneratedSprites::Get().Circle(static_cast<int>(kCloseButtonDiameter));
   made.image->color = kSecondary;
   made.button = made.object->AddComponent<engine::Button>();
   made.button->SetTargetGraphic(made.image);
   for (const float angle : {45.f, -45.f}) {
-    GameObject* bar = Box("Cross", made.object, {0.5f, 0.5f}, {}, {kCloseButtonDiameter * 0.5f, 9.f});
+    GameObject* bar = Box("Cross", made.object, {}, {kCloseButtonDiameter * 0.5f, 9.f});
     bar->transform().localRotation = angle;
-    Sliced(bar, engine::GeneratedSprites::Get().RoundedRect(4), kButtonLabel, false);
+    Rounded(bar, 4, kButtonLabel);
   }
   return made;
 }
@@ -145,13 +157,10 @@ PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
 PopupStyle::PriceChip PopupStyle::JewelPriceChip(GameObject* parent, Vector2 position, float height) {
   PriceChip made;
   const Vector2 size{height * 3.f, height};
-  made.object = Box("JewelPriceChip", parent, {0.5f, 0.5f}, position, size);
-  Sliced(made.object, engine::GeneratedSprites::Get().RoundedRect(static_cast<int>(height * 0.5f)), kChip, false);
-  GameObject* icon = Box("Jewel", made.object, {0.f, 0.5f}, {height * 0.15f, 0.f}, {height * 0.9f, height * 0.9f});
-  made.icon = icon->AddComponent<Image>();
-  made.icon->sprite = ClassicArt::Jewel();
-  made.icon->preserveAspect = true;
-  made.icon->raycastTarget = false;
+  made.object = Box("JewelPriceChip", parent, position, size);
+  Rounded(made.object, static_cast<int>(height * 0.5f), kChip);
+  GameObject* icon = Box("Jewel", made.object, {height * 0.15f, 0.f}, {height * 0.9f, height * 0.9f}, {0.f, 0.5f});
+  made.icon = Picture(icon, ClassicArt::Jewel());
   made.price = Label(made.object, "Price", {height * 0.45f, 0.f}, {size.x - height * 1.3f, height},
                      height * 0.6f, kButtonLabel);
   return made;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -8,6 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -48,6 +50,16 @@ class PopupStyle {
     engine::Image* icon = nullptr;
     engine::Text* price = nullptr;
   };
+
+  // A child of `parent` anchored and pivoted at the same `anchor` point of it, so `position` is the
+  // offset from that point.
+  static engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                                 engine::Vector2 size, engine::Vector2 anchor = {0.5f, 0.5f});
+  // A sliced rounded rectangle over the whole of `o`; decoration unless it is told to take taps.
+  static engine::Image* Rounded(engine::GameObject* o, int radius, engine::Color color, bool raycastTarget = false);
+  // A picture kept at its aspect ratio, no touch target.
+  static engine::Image* Picture(engine::GameObject* o, std::shared_ptr<engine::Sprite> sprite,
+                                engine::Color color = engine::Color::white());
 
   // Makes `root` a popup panel of `size`, centred on the popup container, and builds its shadow and
   // card. Returns the card: the parent of the dialog's content, with its rect equal to `size`.

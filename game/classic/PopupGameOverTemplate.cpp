@@ -21,29 +21,12 @@ constexpr Vector2 kCardSize{900.f, 1160.f};
 constexpr float kRingSize = 320.f;
 constexpr Vector2 kActionSize{660.f, 150.f};
 
-GameObject* Box(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetAnchorPoint({0.5f, 0.5f});
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-Image* Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->color = color;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
 // The ring that empties clockwise from the top as the seconds run out, over a dim full ring.
 void BuildCountdown(GameObject* card, PopupGameOver* popup) {
-  GameObject* ring = Box("RemainTimer", card, {0.f, 140.f}, {kRingSize, kRingSize});
-  Picture(ring, ResultArt::Ring(), PopupStyle::kChip);
-  GameObject* fill = Box("Fill", ring, {}, {kRingSize, kRingSize});
-  Image* fillImage = Picture(fill, ResultArt::Ring(), PopupStyle::kPrimary);
+  GameObject* ring = PopupStyle::Box("RemainTimer", card, {0.f, 140.f}, {kRingSize, kRingSize});
+  PopupStyle::Picture(ring, ResultArt::Ring(), PopupStyle::kChip);
+  GameObject* fill = PopupStyle::Box("Fill", ring, {}, {kRingSize, kRingSize});
+  Image* fillImage = PopupStyle::Picture(fill, ResultArt::Ring(), PopupStyle::kPrimary);
   fillImage->type = Image::Type::Filled;
   fillImage->fillMethod = Image::FillMethod::Radial360;
   fillImage->fillOrigin = Image::Radial360Top;
@@ -64,7 +47,7 @@ void PopupGameOver::RegisterTemplate() {
     popup->useBackBlockClose = false;
     texts->SetLangValue(PopupStyle::Title(card), "Popup_GameOver_Title");
 
-    GameObject* tier = Box("Tier", card, {0.f, 380.f}, {400.f, 120.f});
+    GameObject* tier = PopupStyle::Box("Tier", card, {0.f, 380.f}, {400.f, 120.f});
     popup->tierUI = TierUI::Create(tier, 116.f, 26.f);
     BuildCountdown(card, popup);
 
@@ -72,8 +55,8 @@ void PopupGameOver::RegisterTemplate() {
     popup->remainScoreText->color = PopupStyle::kTitleColor;
 
     const PopupStyle::StyledButton ad = PopupStyle::PrimaryButton(card, "RewardAdRestartButton", {0.f, -225.f}, kActionSize);
-    GameObject* adMark = Box("AdMark", &ad.image->gameObject(), {-250.f, 0.f}, {72.f, 72.f});
-    Picture(adMark, ResultArt::Play(), Color::white());
+    GameObject* adMark = PopupStyle::Box("AdMark", &ad.image->gameObject(), {-250.f, 0.f}, {72.f, 72.f});
+    PopupStyle::Picture(adMark, ResultArt::Play());
     ad.label->transform().anchoredPosition = {40.f, 0.f};
     ad.label->transform().sizeDelta = {520.f, 120.f};
     texts->SetLangValue(ad.label, "Popup_GameOver_AdContinue");

@@ -30,48 +30,22 @@ constexpr Vector2 kCardSize{960.f, 1700.f};
 constexpr Color kBonusYellow = Color::Hex(0xFFDE00);
 constexpr Color kTrack = Color::Hex(0x17142E);
 
-GameObject* Box(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetAnchorPoint({0.5f, 0.5f});
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-Image* Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color color = Color::white()) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->color = color;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
-Image* Rounded(GameObject* o, int radius, Color color) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = engine::GeneratedSprites::Get().RoundedRect(radius);
-  image->type = Image::Type::Sliced;
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
-
 // The gift, a bar that fills toward the bonus, and the points over the goal; a glow rings the
 // gift once the bonus can be cashed.
 PlayBonusSlider* BuildPlayBonus(GameObject* card) {
-  GameObject* row = Box("PlayBonusSlider", card, {0.f, 735.f}, {820.f, 110.f});
+  GameObject* row = PopupStyle::Box("PlayBonusSlider", card, {0.f, 735.f}, {820.f, 110.f});
   PlayBonusSlider* meter = row->AddComponent<PlayBonusSlider>();
 
-  GameObject* glow = Box("CanReceive", row, {-350.f, 0.f}, {130.f, 130.f});
-  Picture(glow, engine::GeneratedSprites::Get().Circle(130), PopupStyle::kTitleColor.WithAlpha(0.45f));
+  GameObject* glow = PopupStyle::Box("CanReceive", row, {-350.f, 0.f}, {130.f, 130.f});
+  PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(130), PopupStyle::kTitleColor.WithAlpha(0.45f));
   meter->canReceiveGlow = glow;
-  Picture(Box("Gift", row, {-350.f, 4.f}, {96.f, 96.f}), ClassicArt::PresentBox());
+  PopupStyle::Picture(PopupStyle::Box("Gift", row, {-350.f, 4.f}, {96.f, 96.f}), ClassicArt::PresentBox());
 
-  GameObject* bar = Box("Bar", row, {20.f, 0.f}, {500.f, 40.f});
-  Rounded(bar, 20, kTrack);
+  GameObject* bar = PopupStyle::Box("Bar", row, {20.f, 0.f}, {500.f, 40.f});
+  PopupStyle::Rounded(bar, 20, kTrack);
   GameObject* fill = GameObject::Create("Fill", bar);
   fill->transform().Stretch();
-  Rounded(fill, 20, kBonusYellow);
+  PopupStyle::Rounded(fill, 20, kBonusYellow);
   engine::Slider* slider = bar->AddComponent<engine::Slider>();
   slider->SetMaxValue(static_cast<float>(PlayBonus::canGetBonusValue));
   slider->SetFillRect(&fill->transform());
@@ -86,32 +60,33 @@ PlayBonusSlider* BuildPlayBonus(GameObject* card) {
 }
 
 engine::Toggle* BuildLike(GameObject* card, PopupGameResult* popup) {
-  GameObject* like = Box("LikeToggle", card, {400.f, 400.f}, {110.f, 110.f});
+  GameObject* like = PopupStyle::Box("LikeToggle", card, {400.f, 400.f}, {110.f, 110.f});
   Image* outline = like->AddComponent<Image>();
   outline->sprite = ResultArt::HeartOutline();
   outline->color = Color::Hex(0xFF6F91);
   engine::Toggle* toggle = like->AddComponent<engine::Toggle>();
-  Image* heart = Picture(Box("Heart", like, {}, {110.f, 110.f}), ResultArt::Heart(), Color::Hex(0xFF6F91));
+  Image* heart =
+      PopupStyle::Picture(PopupStyle::Box("Heart", like, {}, {110.f, 110.f}), ResultArt::Heart(), Color::Hex(0xFF6F91));
   toggle->SetGraphic(heart);
   toggle->onValueChanged.AddListener([popup](bool isOn) { popup->ToggleLikeCurrentSong(isOn); });
   return toggle;
 }
 
 void BuildJewels(GameObject* card, PopupGameResult* popup, const LocalizingStringManager* texts) {
-  GameObject* panel = Box("CollectedJewelPanel", card, {0.f, 10.f}, {440.f, 130.f});
-  Rounded(panel, 65, PopupStyle::kChip);
-  Picture(Box("Jewel", panel, {-130.f, 0.f}, {110.f, 96.f}), ClassicArt::Jewel());
+  GameObject* panel = PopupStyle::Box("CollectedJewelPanel", card, {0.f, 10.f}, {440.f, 130.f});
+  PopupStyle::Rounded(panel, 65, PopupStyle::kChip);
+  PopupStyle::Picture(PopupStyle::Box("Jewel", panel, {-130.f, 0.f}, {110.f, 96.f}), ClassicArt::Jewel());
   popup->textCollectedJewel = PopupStyle::Label(panel, "Count", {50.f, 0.f}, {240.f, 110.f}, 80.f, Color::white());
   popup->collectedJewelPanel = panel;
 
   const PopupStyle::StyledButton ad =
       PopupStyle::PrimaryButton(card, "JewelRewardAdButton", {0.f, -160.f}, {680.f, 140.f});
   GameObject* face = &ad.image->gameObject();
-  Picture(Box("AdMark", face, {-270.f, 0.f}, {64.f, 64.f}), ResultArt::Play());
+  PopupStyle::Picture(PopupStyle::Box("AdMark", face, {-270.f, 0.f}, {64.f, 64.f}), ResultArt::Play());
   ad.label->transform().anchoredPosition = {-60.f, 0.f};
   ad.label->transform().sizeDelta = {300.f, 110.f};
   texts->SetLangValue(ad.label, "Popup_Result_AdDouble");
-  Picture(Box("Jewel", face, {160.f, 0.f}, {80.f, 70.f}), ClassicArt::Jewel());
+  PopupStyle::Picture(PopupStyle::Box("Jewel", face, {160.f, 0.f}, {80.f, 70.f}), ClassicArt::Jewel());
   popup->textrewardADJewel = PopupStyle::Label(face, "Count", {255.f, 0.f}, {120.f, 100.f}, 56.f, Color::white());
   popup->jewelRewardAdButton = ad.button;
   ad.button->onClick.AddListener([popup] { popup->RewardAdBonusJewel(); });
@@ -129,7 +104,7 @@ void PopupGameResult::RegisterTemplate() {
     popup->useBackBlockClose = false;
 
     popup->playBonusSlider = BuildPlayBonus(card);
-    GameObject* tier = Box("Tier", card, {0.f, 560.f}, {520.f, 150.f});
+    GameObject* tier = PopupStyle::Box("Tier", card, {0.f, 560.f}, {520.f, 150.f});
     popup->tierUI = TierUI::Create(tier, 150.f, 30.f);
 
     popup->textSongName = PopupStyle::Label(card, "SongName", {-40.f, 400.f}, {720.f, 80.f}, 58.f,
@@ -140,8 +115,8 @@ void PopupGameResult::RegisterTemplate() {
 
     popup->textScore = PopupStyle::Label(card, "Score", {0.f, 255.f}, {700.f, 170.f}, 160.f, Color::white());
     popup->textScore->outlineDistance = 5.f;
-    GameObject* best = Box("NewBestTag", card, {0.f, 130.f}, {300.f, 64.f});
-    Rounded(best, 32, PopupStyle::kPrimary);
+    GameObject* best = PopupStyle::Box("NewBestTag", card, {0.f, 130.f}, {300.f, 64.f});
+    PopupStyle::Rounded(best, 32, PopupStyle::kPrimary);
     Text* bestText = PopupStyle::Label(best, "Text", {}, {280.f, 56.f}, 38.f, Color::white());
     bestText->bestFit = true;
     texts->SetLangValue(bestText, "Popup_Result_NewBest");
@@ -152,18 +127,20 @@ void PopupGameResult::RegisterTemplate() {
     Text* recommend = PopupStyle::Label(card, "RecommendTitle", {0.f, -300.f}, {800.f, 60.f}, 40.f,
                                         PopupStyle::kTitleColor);
     texts->SetLangValue(recommend, "Popup_Result_Recommend");
-    GameObject* slot = Box("RecommendSong", card, {0.f, -440.f}, {900.f, 210.f});
+    GameObject* slot = PopupStyle::Box("RecommendSong", card, {0.f, -440.f}, {900.f, 210.f});
     popup->lobbySongButton = LobbySongButton::Create(slot);
 
     const PopupStyle::StyledButton lobby = PopupStyle::SecondaryButton(card, "LobbyButton", {-215.f, -700.f});
-    Picture(Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}), ResultArt::Home());
+    PopupStyle::Picture(PopupStyle::Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
+                        ResultArt::Home());
     lobby.label->transform().anchoredPosition = {40.f, 0.f};
     lobby.label->transform().sizeDelta = {240.f, 110.f};
     texts->SetLangValue(lobby.label, "Popup_Result_Lobby");
     lobby.button->onClick.AddListener([popup] { popup->ExitGameScene(); });
 
     const PopupStyle::StyledButton replay = PopupStyle::PrimaryButton(card, "ReplayButton", {215.f, -700.f});
-    Picture(Box("Icon", &replay.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}), ClassicArt::Replay());
+    PopupStyle::Picture(PopupStyle::Box("Icon", &replay.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
+                        ClassicArt::Replay());
     replay.label->transform().anchoredPosition = {40.f, 0.f};
     replay.label->transform().sizeDelta = {240.f, 110.f};
     texts->SetLangValue(replay.label, "Popup_Result_Replay");

@@ -22,10 +22,9 @@ void PopupGoToReview::RegisterTemplate() {
     texts->SetLangValue(PopupStyle::Title(card), "Popup_Review_Title");
 
     for (int i = 0; i < 5; ++i) {
-      engine::GameObject* star = engine::GameObject::Create("Star" + std::to_string(i), card);
-      star->transform().SetAnchorPoint({0.5f, 0.5f});
-      star->transform().anchoredPosition = {(static_cast<float>(i) - 2.f) * 130.f, 200.f + (i % 2 ? 0.f : 20.f)};
-      star->transform().sizeDelta = {110.f, 110.f};
+      engine::GameObject* star = PopupStyle::Box("Star" + std::to_string(i), card,
+                                                 {(static_cast<float>(i) - 2.f) * 130.f, 200.f + (i % 2 ? 0.f : 20.f)},
+                                                 {110.f, 110.f});
       engine::Image* image = star->AddComponent<engine::Image>();
       image->sprite = ClassicArt::Star();
       image->color = PopupStyle::kTitleColor;

@@ -11,50 +11,27 @@
 #include "game/classic/ResultArt.h"
 
 namespace emberglen {
-namespace {
-
-using engine::GameObject;
-using engine::Image;
-using engine::Vector2;
-
-GameObject* Box(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
-  GameObject* o = GameObject::Create(name, parent);
-  o->transform().SetAnchorPoint({0.5f, 0.5f});
-  o->transform().anchoredPosition = position;
-  o->transform().sizeDelta = size;
-  return o;
-}
-
-Image* Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, engine::Color color = engine::Color::white()) {
-  Image* image = o->AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->color = color;
-  image->preserveAspect = true;
-  image->raycastTarget = false;
-  return image;
-}
-
-}  // namespace
 
 void PopupRewardAd::RegisterTemplate() {
-  PopupList::Register(PopupType::PopupRewardAd, [](GameObject& root) {
+  PopupList::Register(PopupType::PopupRewardAd, [](engine::GameObject& root) {
     const LocalizingStringManager* texts = LocalizingStringManager::Instance();
-    GameObject* card = PopupStyle::Panel(root, {860.f, 980.f});
+    engine::GameObject* card = PopupStyle::Panel(root, {860.f, 980.f});
     PopupRewardAd* popup = root.AddComponent<PopupRewardAd>();
     // Laid over the continue offer, whose paused countdown stays in view beneath it.
     popup->canOverlapPopup = true;
     texts->SetLangValue(PopupStyle::Title(card), "Popup_Reward_Ad_Title");
 
-    GameObject* glow = Box("Glow", card, {0.f, 200.f}, {300.f, 300.f});
-    Picture(glow, engine::GeneratedSprites::Get().Circle(300), PopupStyle::kTitleColor.WithAlpha(0.18f));
-    Picture(Box("Jewel", card, {0.f, 215.f}, {200.f, 172.f}), ClassicArt::Jewel());
+    engine::GameObject* glow = PopupStyle::Box("Glow", card, {0.f, 200.f}, {300.f, 300.f});
+    PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(300), PopupStyle::kTitleColor.WithAlpha(0.18f));
+    PopupStyle::Picture(PopupStyle::Box("Jewel", card, {0.f, 215.f}, {200.f, 172.f}), ClassicArt::Jewel());
     popup->textRewardCount =
         PopupStyle::Label(card, "RewardCount", {0.f, 60.f}, {400.f, 110.f}, 90.f, PopupStyle::kTitleColor);
     popup->textRewardAdDesc = PopupStyle::Body(card, {0.f, -110.f}, {720.f, 180.f});
 
     const PopupStyle::StyledButton ad =
         PopupStyle::PrimaryButton(card, "RewardAdButton", {0.f, -330.f}, PopupStyle::kWideButtonSize);
-    Picture(Box("AdMark", &ad.image->gameObject(), {-210.f, 0.f}, {64.f, 64.f}), ResultArt::Play());
+    PopupStyle::Picture(PopupStyle::Box("AdMark", &ad.image->gameObject(), {-210.f, 0.f}, {64.f, 64.f}),
+                        ResultArt::Play());
     ad.label->transform().anchoredPosition = {40.f, 0.f};
     ad.label->transform().sizeDelta = {400.f, 110.f};
     texts->SetLangValue(ad.label, "Popup_Reward_Ad_Watch");

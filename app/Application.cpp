@@ -10,16 +10,23 @@
 #include "app/ShowcaseScene.h"
 #include "app/SoundLoadingStep.h"
 #include "data/GameDataManager.h"
+#include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DesktopBackend.h"
+#include "frame/ApplicationManager.h"
+#include "frame/FirstLoadObject.h"
 #include "frame/SceneTestSong.h"
+#include "frame/SceneTitle.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/KeyboardLanes.h"
 #include "game/classic/SceneGame.h"
+#include "lobby/SceneLobby.h"
+#include "song/InstrumentSamples.h"
+#include "song/InterfaceSounds.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
@@ -42,14 +49,41 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   return backend;
 }
 
-// The scene to open first and the input that plays it. Returns false with a message when the
-// options name something that cannot be opened.
-bool OpenFirstScene(const CommandLine& cl) {
+void RegisterScenes() {
   RegisterShowcaseScene();
+  SceneTitle::Register();
+  SceneLobby::Register();
   SceneGame::Register();
   SceneTestSong::Register();
-  if (cl.scene.empty()) {
-    engine::SceneManager::LoadScene(kShowcaseScene);
+  FirstLoadObject::RegisterTemplate();
+}
+
+// Scenes that sound no notes open at once; the sounds get ready behind them.
+void OpenAtOnce(const std::string& scene) {
+  InterfaceSounds::Prepare();
+  InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());
+  engine::SceneManager::LoadScene(scene);
+}
+
+// The desktop's lane keys play every run; the bot plays when asked.
+void AddPlayers(const CommandLine& cl) {
+  engine::GameObject* players = engine::GameObject::Create("Players");
+  engine::DontDestroyOnLoad(players);
+  players->AddComponent<KeyboardLanes>();
+  if (cl.autoplay) {
+    auto* bot = players->AddComponent<AutoPlayer>();
+    bot->startMode = cl.mode == "Crown" ? ModeType::Crown : ModeType::Star;
+    bot->missAtRow = cl.missAt;
+  }
+}
+
+// The scene to open first (the title unless --scene names another) and the input that plays it.
+// Returns false with a message when the options name something that cannot be opened.
+bool OpenFirstScene(const CommandLine& cl) {
+  RegisterScenes();
+  if (cl.scene.empty() || cl.scene == SceneTitle::kSceneName || cl.scene == kShowcaseScene) {
+    OpenAtOnce(cl.scene.empty() ? SceneTitle::kSceneName : cl.scene);
+    AddPlayers(cl);
     return true;
   }
   if (cl.scene == SceneTestSong::kSceneName) {
@@ -64,22 +98,15 @@ bool OpenFirstScene(const CommandLine& cl) {
     return false;
   }
   SoundLoadingStep::Begin(cl.scene);
-
-  engine::GameObject* players = engine::GameObject::Create("Players");
-  engine::DontDestroyOnLoad(players);
-  players->AddComponent<KeyboardLanes>();
-  if (cl.autoplay) {
-    auto* bot = players->AddComponent<AutoPlayer>();
-    bot->startMode = cl.mode == "Crown" ? ModeType::Crown : ModeType::Star;
-    bot->missAtRow = cl.missAt;
-  }
+  AddPlayers(cl);
   return true;
 }
 
 // The game cannot run without its required tables: name what is wrong instead of failing later.
 bool GameDataReady() {
   const GameDataManager& data = *GameDataManager::Instance();
-  for (const std::string& problem : data.requiredTableProblems) std::cerr << "emberglen: game data: " << problem << "\n";
+  for (const std::string& problem : data.requiredTableProblems)
+    std::cerr << "emberglen: game data: " << problem << "\n";
   return data.HasRequiredTables();
 }
 
@@ -88,7 +115,8 @@ bool GameDataReady() {
 int Main(int argc, char** argv) {
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::cerr << "emberglen: " << parsed.error << "\n" << "Run 'emberglen --help' for the options.\n";
+    std::cerr << "emberglen: " << parsed.error << "\n"
+              << "Run 'emberglen --help' for the options.\n";
     return 2;
   }
   const CommandLine& cl = parsed.options;
@@ -110,6 +138,7 @@ int Main(int argc, char** argv) {
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 
+  ApplicationManager::OnApplicationStart();
   if (!GameDataReady()) return 1;
   if (!OpenFirstScene(cl)) return 2;
 

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "frame/FirstLoadObject.h"
 #include "frame/SceneTestSong.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
@@ -89,6 +90,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
   // Played as a returning player: a first launch would lay only the Star start tile.
   PlayerDataManager::Instance()->isFirstPlay = false;
   SceneTestSong::Register();
+  FirstLoadObject::RegisterTemplate();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

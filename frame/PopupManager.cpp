@@ -11,6 +11,7 @@
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/PopupList.h"
 #include "frame/SceneClass.h"
+#include "frame/SceneControlManager.h"
 #include "game/common/ObjectGenerator.h"
 #include "song/SoundManager.h"
 
@@ -55,7 +56,7 @@ void PopupManager::BuildLayer() {
 }
 
 void PopupManager::ApplySceneCurrencyLayer() {
-  if (SceneClass* scene = SceneClass::currentScene.get()) scene->SetCurrencyLayer();
+  if (SceneClass* scene = SceneControlManager::currentScene.get()) scene->SetCurrencyLayer();
 }
 
 Popup* PopupManager::Open(PopupType type, std::function<void()> closeEvent) {

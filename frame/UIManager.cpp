@@ -15,6 +15,7 @@
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/SceneClass.h"
+#include "frame/SceneControlManager.h"
 #include "game/classic/ClassicArt.h"
 #include "game/classic/GameManager.h"
 #include "game/common/EffectManager.h"
@@ -156,7 +157,7 @@ engine::Coroutine UIManager::JewelCurrencyAwhile(float time) {
 void UIManager::SetCurrencyLayerByState() {
   if (Popup* top = PopupManager::Instance()->GetCurrentPopup()) {
     top->SetCurrencyLayer();
-  } else if (SceneClass* scene = SceneClass::currentScene.get()) {
+  } else if (SceneClass* scene = SceneControlManager::currentScene.get()) {
     scene->SetCurrencyLayer();
   }
 }

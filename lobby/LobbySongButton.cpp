@@ -11,8 +11,7 @@
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
 #include "game/classic/GameManager.h"
-#include "game/classic/SceneGame.h"
-#include "game/classic/SceneSwitch.h"
+#include "frame/SceneControlManager.h"
 #include "game/classic/TextFormat.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
@@ -87,7 +86,10 @@ void LobbySongButton::OnPressPlayGame() {
   AppEventManager::Instance()->SendAppEventInitialLaunchFunnel(AppEventManager::InitialLaunchFunnelSteps::_03_3FirstPlay,
                                                                "N/A");
   AppEventManager::gameStartPlacement = GameStartPlacement::EndRecommend;
-  SceneSwitch::LoadScene(SceneGame::kSceneName);
+  // The very first play shows how a run is played while the scene loads.
+  const bool firstPlay = player->GetIsFirstPlay() && player->GetSesseionPlayCount() == 0;
+  SceneControlManager::Instance()->LoadSceneAsync(
+      SceneType::Game, firstPlay ? LoadingType::Tutorial_Game_Play : LoadingType::Fade_Default, firstPlay ? 4.f : 1.f);
   if (player->GetSesseionPlayCount() == 0 && !player->GetIsFirstPlay()) {
     AdNetworkManager::Instance()->ShowInterstitial(InterstitialADPlcacement::Lobby);
   }

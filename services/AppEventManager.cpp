@@ -265,4 +265,24 @@ void AppEventManager::SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where) 
   SendAppEvent("TILE_CUSTOM_OPEN", 1.f, {{"WHERE_TOUCH", ToString(where)}});
 }
 
+void AppEventManager::SendDailyPlayerStatusAppEvent() {
+  SendAppEvent("DAILY_PLAYER_STATUS", 1.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()}});
+}
+
+void AppEventManager::SendPlayerSessionStartAppEvent(SessionStartedAs sessionStartedAs) {
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  SendAppEvent("PLAYER_SESSION_START", 1.f,
+               {{"IS_FIRST_SESSION", YesNo(player->GetIsFirstPlay())},
+                {"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", player->GetOwnJewel()},
+                {"SESSION_STARTED_AS", ToString(sessionStartedAs)}});
+}
+
+void AppEventManager::SendAppEventByLaunch() {
+  const bool firstRun = PlayerDataManager::Instance()->GetIsFirstPlay();
+  if (PlayerDataManager::Instance()->IsNewDay() && !firstRun) SendDailyPlayerStatusAppEvent();
+  SendPlayerSessionStartAppEvent(firstRun ? SessionStartedAs::FirstLaunch : SessionStartedAs::Relaunched);
+  SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps::_01AppLaunched, "N/A");
+}
+
 }  // namespace emberglen

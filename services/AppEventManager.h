@@ -16,6 +16,7 @@
 #include "services/CostType.h"
 #include "services/EarnedBy.h"
 #include "services/GameStartPlacement.h"
+#include "services/SessionStartedAs.h"
 #include "services/SongUnlockPlacement.h"
 
 namespace emberglen {
@@ -76,6 +77,11 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);
   void SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart, EarnedBy earnedBy);
   void SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where);
+  void SendDailyPlayerStatusAppEvent();
+  void SendPlayerSessionStartAppEvent(SessionStartedAs sessionStartedAs);
+  // The launch report of the title scene: the daily status on a new day (not in the first run), the
+  // session start, and the first funnel step.
+  void SendAppEventByLaunch();
 
   // Attribution events: an event name and text values, kept as JSON lines in the data folder
   // until an attribution service is bound.

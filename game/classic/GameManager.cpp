@@ -16,7 +16,7 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/InGameStateUI.h"
 #include "game/classic/PopupGameResult.h"
-#include "game/classic/SceneSwitch.h"
+#include "frame/SceneControlManager.h"
 #include "game/common/TierInfo.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -199,7 +199,9 @@ void GameManager::OnApplicationQuit() {
   if (isStartGame && !isEndGame) AppEventManager::Instance()->SendGameEndedAppEvent(true);
 }
 
-void GameManager::ReturnToLobby() { SceneSwitch::LoadLobby(); }
+void GameManager::ReturnToLobby() {
+  SceneControlManager::Instance()->LoadSceneAsync(SceneType::Lobby, LoadingType::Fade_Default, 1.f);
+}
 
 void GameManager::ShowGameResult() {
   isEndGame = true;

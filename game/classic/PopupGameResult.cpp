@@ -15,7 +15,7 @@
 #include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PlayBonusSlider.h"
-#include "game/classic/SceneSwitch.h"
+#include "frame/SceneControlManager.h"
 #include "game/classic/TextFormat.h"
 #include "game/common/EffectManager.h"
 #include "game/common/TierInfo.h"
@@ -135,7 +135,7 @@ void PopupGameResult::ExitGameScene() {
   SoundManager::Instance()->PlaySFX("qorv_common_click");
   AppEventManager::Instance()->SendAppEventInitialLaunchFunnel(AppEventManager::InitialLaunchFunnelSteps::_07BackToLobby,
                                                                "N/A");
-  SceneSwitch::LoadLobby();
+  SceneControlManager::Instance()->LoadSceneAsync(SceneType::Lobby, LoadingType::Fade_Default, 1.f);
   if (PlayerDataManager::Instance()->sessionPlayCount % kInterstitialEveryPlays == 0) {
     AdNetworkManager::Instance()->ShowInterstitial(InterstitialADPlcacement::ResultToLobby);
   }

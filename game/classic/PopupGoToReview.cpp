@@ -2,6 +2,7 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/platform/Platform.h"
+#include "frame/GameDefine.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/TextFormat.h"
@@ -31,7 +32,7 @@ void PopupGoToReview::SetCurrencyLayer() { UIManager::Instance()->SetJewelCurren
 void PopupGoToReview::GoToReview() {
   OnPopupClose();
   PlayerDataManager::Instance()->SetReview();
-  engine::Platform::OpenURL(TextFormat::Format(kStorePageFormat, gamePackageName));
+  engine::Platform::OpenURL(TextFormat::Format(kStorePageFormat, GameDefine::gamePackageName()));
 }
 
 }  // namespace emberglen

@@ -12,7 +12,6 @@ class PopupGoToReview : public Popup {
  public:
   // The store page of the game, with "{0}" for the edition's package name.
   static inline const char* const kStorePageFormat = "https://play.google.com/store/apps/details?id={0}";
-  static inline std::string gamePackageName = "com.emberglen.game";
 
   void OnPopupShow() override;
   void SetCurrencyLayer() override;

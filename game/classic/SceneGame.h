@@ -12,6 +12,8 @@ class SceneGame : public SceneClass {
   // The frame-rate target during runs.
   static constexpr int kFPS = 50;
 
+  SceneGame() { sceneType = SceneType::Game; }
+
   // Registers the scene builder with the engine's scene manager.
   static void Register();
   // Builds the scene's tree; the run starts by itself when `GameManager::currentSong` is set.

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
+#include "frame/SceneControlManager.h"
 #include "game/classic/GameManager.h"
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
@@ -62,14 +63,16 @@ TEST_F(SongCard, ShowsTheSongAsTheListDoes) {
 }
 
 TEST_F(SongCard, PlayButtonStartsTheSongInTheGameScene) {
-  bool built = false;
-  engine::SceneManager::Register("Game", [&] { built = true; });
+  int built = 0;
+  engine::SceneManager::Register("Game", [&] { ++built; });
   card_->SetData(song_, -1, std::nullopt);
   Step(2);
-  Tap(card_->playButton->gameObject().transform().worldRect().center());
-  Step();
+  const engine::Vector2 play = card_->playButton->gameObject().transform().worldRect().center();
+  Tap(play);
+  Tap(play);
   EXPECT_EQ(GameManager::currentSong, song_);
-  EXPECT_TRUE(built);
+  ASSERT_TRUE(StepUntil([] { return !SceneControlManager::Instance()->isSwitching(); }, 400));
+  EXPECT_EQ(built, 1) << "two quick taps start one switch";
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Game");
 }
 

@@ -14,8 +14,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
+#include "frame/LoadingText.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
+#include "frame/SceneControlManager.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"
@@ -24,6 +26,7 @@
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
 #include "engine/ui/Image.h"
+#include "lobby/SceneLobby.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {
@@ -124,11 +127,15 @@ TEST_F(ResultScenario, MissContinueWithJewelsMissAgainGiveUp) {
   EXPECT_EQ(PlayerDataManager::Instance()->GetOwnJewel(), 100 - 20 + game->collectedJewel + reward);
 
   Step(60);
+  SceneLobby::Register();
   TapTop("Card/LobbyButton");
-  Step(2);
-  EXPECT_TRUE(LogContains("no lobby scene yet"));
+  EXPECT_TRUE(SceneControlManager::Instance()->isSwitching());
+  EXPECT_EQ(SceneControlManager::currentSceneType, SceneType::Lobby);
+  EXPECT_EQ(LoadingText::loadingTextType, LoadingTextType::Try_Other) << "from a run back to the lobby";
+  ASSERT_TRUE(StepUntil([] { return !SceneControlManager::Instance()->isSwitching(); }, 200));
   EXPECT_EQ(TopType(), PopupType::PopupNone) << "a scene change empties the popup stack";
-  EXPECT_FALSE(GameManager::Instance()->isStartGame) << "the run's scene opened afresh";
+  EXPECT_TRUE(SceneLobby::IsCurrent());
+  EXPECT_FALSE(GameManager::HasInstance()) << "the run's scene is gone";
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "frame/MonoSingleton.h"
+
+namespace emberglen {
+
+struct ScreenResolution {
+  int width = 0;
+  int height = 0;
+  bool fullScreen = true;
+  int refreshRate = 60;
+};
+
+// The application's own events: the screen set at launch, saving when the app goes to the
+// background or quits, a new session after a long absence, and the device's back key.
+class ApplicationManager : public MonoSingleton<ApplicationManager> {
+ public:
+  // What OnApplicationStart asked for. The engine's window already spans the size it reports, so
+  // the request is kept and logged rather than applied.
+  static inline ScreenResolution resolution;
+
+  // Once, when the application starts: the current screen size, full screen, 60 Hz.
+  static void OnApplicationStart();
+
+  // Only on the frame the back (escape) key goes down and no switch runs: the top popup's back
+  // action when it allows one, else in the lobby the question whether to quit; the run scenes
+  // handle the key themselves.
+  void BackButtonControl();
+
+ protected:
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ private:
+  static void SaveProgress();
+};
+
+}  // namespace emberglen

@@ -1,0 +1,57 @@
+#include "data/GameDataManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "frame/ApplicationManager.h"
+#include "frame/FirstLoadObject.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupList.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneControlManager.h"
+#include "frame/SceneLoading.h"
+#include "frame/UIManager.h"
+#include "game/common/EffectManager.h"
+#include "game/common/ObjectGenerator.h"
+#include "services/AdNetworkManager.h"
+#include "services/AppEventManager.h"
+#include "song/SongPlayManager.h"
+#include "song/SoundManager.h"
+
+namespace emberglen {
+namespace {
+
+// Each manager on its own child; one that is already running (made on demand before the first
+// scene, as the game data is for the start-up check) is kept rather than doubled.
+template <typename Manager>
+Manager* AddManager(engine::GameObject& root, const char* name) {
+  if (Manager::HasInstance()) return nullptr;
+  return engine::GameObject::Create(name, &root)->template AddComponent<Manager>();
+}
+
+}  // namespace
+
+void FirstLoadObject::RegisterTemplate() {
+  engine::Templates::Register(kTemplateName, [](engine::GameObject& root) {
+    root.AddComponent<FirstLoadObject>();
+    // In the order they need each other when they wake: texts before the tables that look them up,
+    // the screen overlays before the record that shows its jewels on them.
+    AddManager<LocalizingStringManager>(root, "LocalizingStringManager");
+    AddManager<GameDataManager>(root, "GameDataManager");
+    AddManager<UIManager>(root, "UIManager");
+    AddManager<PlayerDataManager>(root, "PlayerDataManager");
+    AddManager<PopupList>(root, "PopupList");
+    AddManager<PopupManager>(root, "PopupManager");
+    AddManager<ObjectGenerator>(root, "ObjectGenerator");
+    AddManager<EffectManager>(root, "EffectManager");
+    AddManager<SoundManager>(root, "SoundManager");
+    AddManager<SongPlayManager>(root, "SongPlayManager");
+    AddManager<AdNetworkManager>(root, "AdNetworkManager");
+    AddManager<AppEventManager>(root, "AppEventManager");
+    if (SceneControlManager* scenes = AddManager<SceneControlManager>(root, "SceneControlManager")) {
+      scenes->sceneLoading = SceneLoading::Create();
+    }
+    AddManager<ApplicationManager>(root, "ApplicationManager");
+  });
+}
+
+}  // namespace emberglen

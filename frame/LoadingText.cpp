@@ -1,0 +1,9 @@
+#include "frame/LoadingText.h"
+
+#include "frame/LocalizingStringManager.h"
+
+namespace emberglen {
+
+void LoadingText::OnEnable() { LocalizingStringManager::Instance()->SetLangValue(text, CurrentKey()); }
+
+}  // namespace emberglen

@@ -1,0 +1,35 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
+#include "frame/SceneTitle.h"
+#include "frame/TextApplicationVersion.h"
+#include "frame/TitleBackdrop.h"
+#include "services/PopupOvGoogleFamiliesPolicy.h"
+
+namespace emberglen {
+
+void SceneTitle::Build() {
+  // Assembled inactive so every behaviour wakes with its references set.
+  engine::GameObject* canvas = engine::GameObject::Create("Title");
+  canvas->SetActive(false);
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>();
+  canvas->AddComponent<DynamicCanvasScaler>();
+  canvas->AddComponent<SceneTitle>();
+
+  TitleBackdrop::Build(canvas);
+  TitleBackdrop::GameTitle(canvas, TitleBackdrop::kTitlePosition);
+  engine::Text* version = TitleBackdrop::Caption(canvas, "TextApplicationVersion", {0.f, -880.f}, {800.f, 70.f}, 40.f,
+                                                 TitleBackdrop::kMist);
+  version->gameObject().AddComponent<TextApplicationVersion>()->text = version;
+  canvas->SetActive(true);
+
+  if (!engine::Templates::Has(PopupOvGoogleFamiliesPolicy::kTemplateName))
+    PopupOvGoogleFamiliesPolicy::RegisterTemplate();
+  engine::Templates::Instantiate(PopupOvGoogleFamiliesPolicy::kTemplateName);
+}
+
+}  // namespace emberglen

@@ -1,0 +1,14 @@
+#include "frame/TextApplicationVersion.h"
+
+#include "engine/ui/Text.h"
+#include "frame/GlobalSetting.h"
+#include "game/classic/TextFormat.h"
+
+namespace emberglen {
+
+void TextApplicationVersion::OnEnable() {
+  GlobalSetting::LoadConfigData();
+  if (text) text->text = TextFormat::Format(kFormat, GlobalSetting::ConfigData.AppVersion);
+}
+
+}  // namespace emberglen

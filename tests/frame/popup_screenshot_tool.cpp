@@ -1,12 +1,8 @@
 // Draws a generic popup over a plain scene in a real window and writes a PNG of it, so the shared
-// dialog look can be checked by eye: popup_screenshot_tool OUT.png warning|common [LANG [ROWS.json]].
-// ROWS.json holds localisation rows ({"key", "en", ...}) read over the shipped table.
+// dialog look can be checked by eye: popup_screenshot_tool OUT.png warning|common [LANG].
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -31,25 +27,6 @@ using namespace emberglen;
 
 class PlainScene : public SceneClass {};
 
-void AddRows(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return;
-  LocalizingStringManager* texts = LocalizingStringManager::Instance();
-  for (const auto& row : nlohmann::json::parse(in)) {
-    LocalizingSheetData data;
-    data.key = row.value("key", "");
-    data.en = row.value("en", "");
-    data.ko = row.value("ko", "");
-    data.jp = row.value("jp", "");
-    data.zhtw = row.value("zhtw", "");
-    data.vn = row.value("vn", "");
-    data.id = row.value("id", "");
-    data.pt = row.value("pt", "");
-    data.th = row.value("th", "");
-    texts->dicStringByKey[data.key] = LocalizingStringManager::TextOf(data, texts->language);
-  }
-}
-
 // A stand-in screen: the board's night colour, a heading and four lanes, so the dimming shows.
 void BuildPlainScene() {
   engine::GameObject* canvas = engine::GameObject::Create("Scene");
@@ -71,7 +48,7 @@ void BuildPlainScene() {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: popup_screenshot_tool OUT.png warning|common [LANG [ROWS.json]]\n";
+    std::cerr << "usage: popup_screenshot_tool OUT.png warning|common [LANG]\n";
     return 2;
   }
   const std::string which = argv[2];
@@ -86,7 +63,6 @@ int main(int argc, char** argv) {
   options.platform.language = argc > 3 ? argv[3] : "en";
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  if (argc > 4) AddRows(argv[4]);
 
   BuildPlainScene();
   UIManager::Instance()->SetJewelText(1250);

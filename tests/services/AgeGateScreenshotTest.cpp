@@ -35,7 +35,7 @@ class AgeGateScreenshot : public ::testing::Test {
   engine::ImageData Shoot(const std::string& language, const std::string& age) {
     const auto png = folder_ / (language + age + ".png");
     std::vector<std::string> arguments = {png.string(), language};
-    if (!age.empty()) arguments.insert(arguments.end(), {"", age});
+    if (!age.empty()) arguments.push_back(age);
     const auto run = engine::testing::RunTool(EMBERGLEN_TOOL_agegate_screenshot_tool, arguments);
     EXPECT_EQ(run.status, 0) << run.output;
     auto image = engine::LoadImageFile(png);

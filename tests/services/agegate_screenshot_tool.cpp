@@ -1,18 +1,14 @@
 // Draws the age gate in a real window as a first start would show it (asked for by a local server)
-// and writes a PNG of it: agegate_screenshot_tool OUT.png LANG [ROWS.json [AGE]].
-// ROWS.json holds localisation rows ({"key", "en", ...}) read over the shipped table; AGE is typed
-// into the field. Exits 3 when any label holds a character no font draws, and 4 when the table
+// and writes a PNG of it: agegate_screenshot_tool OUT.png LANG [AGE].
+// AGE is typed into the field. Exits 3 when any label holds a character no font draws, and 4 when the table
 // lacks one of the gate's texts, naming them.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/backend/sdl/SdlTextEngine.h"
 #include "engine/core/DefaultSystems.h"
@@ -36,25 +32,6 @@
 namespace {
 
 using namespace emberglen;
-
-void AddRows(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return;
-  LocalizingStringManager* texts = LocalizingStringManager::Instance();
-  for (const auto& row : nlohmann::json::parse(in)) {
-    LocalizingSheetData data;
-    data.key = row.value("key", "");
-    data.en = row.value("en", "");
-    data.ko = row.value("ko", "");
-    data.jp = row.value("jp", "");
-    data.zhtw = row.value("zhtw", "");
-    data.vn = row.value("vn", "");
-    data.id = row.value("id", "");
-    data.pt = row.value("pt", "");
-    data.th = row.value("th", "");
-    texts->dicStringByKey[data.key] = LocalizingStringManager::TextOf(data, texts->language);
-  }
-}
 
 // A stand-in for the title screen behind the gate, so the dimming shows.
 void BuildTitleBackdrop() {
@@ -90,7 +67,7 @@ int ReportMissingGlyphs(engine::GameObject& root) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: agegate_screenshot_tool OUT.png LANG [ROWS.json [AGE]]\n";
+    std::cerr << "usage: agegate_screenshot_tool OUT.png LANG [AGE]\n";
     return 2;
   }
   std::string error;
@@ -111,7 +88,6 @@ int main(int argc, char** argv) {
   options.platform.language = argv[2];
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  if (argc > 3) AddRows(argv[3]);
 
   BuildTitleBackdrop();
   SceneTitle::isInitComplete = true;
@@ -133,7 +109,7 @@ int main(int argc, char** argv) {
     std::cerr << "the gate did not open\n";
     return 1;
   }
-  if (argc > 4) gate->InputAge->SetText(argv[4]);
+  if (argc > 3) gate->InputAge->SetText(argv[3]);
   game.ScheduleScreenshot(engine::Time::frameCount() + 10, argv[1]);
   for (int frame = 0; frame < 12; ++frame) {
     game.Step();

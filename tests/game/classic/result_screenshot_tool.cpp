@@ -1,17 +1,13 @@
 // Plays a classic run with the bot in a real window and writes a PNG of the continue offer or of
 // the result, so the run's dialogs can be checked by eye:
-//   result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG [ROWS.json]]
+//   result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG]
 // "offer" misses at MISS_ROW and shoots 2.5 s into the countdown, once the give-up button shows; "result" plays the chart through
 // (or gives up at MISS_ROW when given) and shoots once the result has faded in; "review" keeps
-// the review prompt that a first cleared song with all its stars brings over the result. ROWS.json holds
-// localisation rows ({"key", "en", ...}) read over the shipped table.
+// the review prompt that a first cleared song with all its stars brings over the result.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/DefaultSystems.h"
@@ -33,32 +29,13 @@ namespace {
 
 using namespace emberglen;
 
-void AddRows(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return;
-  LocalizingStringManager* texts = LocalizingStringManager::Instance();
-  for (const auto& row : nlohmann::json::parse(in)) {
-    LocalizingSheetData data;
-    data.key = row.value("key", "");
-    data.en = row.value("en", "");
-    data.ko = row.value("ko", "");
-    data.jp = row.value("jp", "");
-    data.zhtw = row.value("zhtw", "");
-    data.vn = row.value("vn", "");
-    data.id = row.value("id", "");
-    data.pt = row.value("pt", "");
-    data.th = row.value("th", "");
-    texts->dicStringByKey[data.key] = LocalizingStringManager::TextOf(data, texts->language);
-  }
-}
-
 PopupType TopType() { return PopupManager::Instance()->GetCurrentPopupType(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::cerr << "usage: result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG [ROWS.json]]\n";
+    std::cerr << "usage: result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG]\n";
     return 2;
   }
   const std::string which = argv[2];
@@ -75,7 +52,6 @@ int main(int argc, char** argv) {
   options.platform.language = argc > 5 ? argv[5] : "en";
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  if (argc > 6) AddRows(argv[6]);
 
   PlayerDataManager::Instance()->isFirstPlay = false;
   SceneGame::Register();

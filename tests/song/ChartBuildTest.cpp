@@ -9,6 +9,7 @@
 
 #include "app/ChartCommand.h"
 #include "song/SongParser.h"
+#include "tests/song/ChartCommandFixture.h"
 
 namespace emberglen::app {
 namespace {
@@ -24,29 +25,9 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-class ChartBuildTest : public testing::Test {
+class ChartBuildTest : public ChartCommandFixture {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("chart_build_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-  }
-
-  int Build(const std::string& source, const std::string& output) {
-    out_.str("");
-    err_.str("");
-    return RunChartCommand({"build", source, "-o", output}, out_, err_);
-  }
-
-  fs::path folder_;
-  std::ostringstream out_;
-  std::ostringstream err_;
+  int Build(const std::string& source, const std::string& output) { return Run({"build", source, "-o", output}); }
 };
 
 TEST_F(ChartBuildTest, WritesTheExpectedChartThatTheParserReadsAsWritten) {
@@ -171,7 +152,7 @@ TEST_F(ChartBuildTest, CommandLineAndFileErrors) {
                                                {"build", source, "-o", output, "-o", output},
                                                {"build", source, source, "-o", output}}) {
     err_.str("");
-    EXPECT_EQ(RunChartCommand(args, out_, err_), 2);
+    EXPECT_EQ(Run(args), 2);
     EXPECT_NE(err_.str().find("usage: emberglen chart build SOURCE -o FILE"), std::string::npos) << err_.str();
   }
   EXPECT_FALSE(fs::exists(output));

@@ -10,35 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/song/ChartCommandFixture.h"
+
 namespace emberglen::app {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ChartCommandTest : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("chart_command_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path) << text;
-    return path.string();
-  }
-
-  int Run(std::vector<std::string> args) {
-    out_.str("");
-    err_.str("");
-    return RunChartCommand(args, out_, err_);
-  }
-
-  fs::path folder_;
-  std::ostringstream out_;
-  std::ostringstream err_;
-};
+using ChartCommandTest = ChartCommandFixture;
 
 const char* kChart = R"({"header": {"name": "Little", "slow": "90,5", "fast": "150,10"},
   "tracks": [{"notes": [

@@ -10,6 +10,7 @@
 
 #include "app/ChartCommand.h"
 #include "app/chart/ChartLinter.h"
+#include "tests/song/ChartCommandFixture.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
@@ -181,30 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NotJson", "", {{std::nullopt, "not JSON ("}}, true, kHeader, "", "{\"header\":"}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.label); });
 
-class ChartLintCommandTest : public testing::Test {
+class ChartLintCommandTest : public ChartCommandFixture {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("chart_lint_" + std::to_string(getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = folder_ / name;
-    std::ofstream(path) << text;
-    return path.string();
-  }
-
   int Lint(std::vector<std::string> files) {
-    out_.str("");
-    err_.str("");
     files.insert(files.begin(), "lint");
-    return RunChartCommand(files, out_, err_);
+    return Run(files);
   }
-
-  fs::path folder_;
-  std::ostringstream out_;
-  std::ostringstream err_;
 };
 
 TEST_F(ChartLintCommandTest, GoodChartIsOkAndLoads) {

@@ -34,9 +34,12 @@ std::string UsageText() {
          "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
          "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 256; 64 to 8192)\n"
+         "  --offline           behave as if the machine had no network\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"
          "  plays one run and prints its result as one JSON line\n"
+         "usage: emberglen soak --runs N [--seed S]\n"
+         "  plays N classic runs from the lobby through its buttons (headless) and prints one JSON line\n"
          "usage: emberglen chart inspect FILE [--seed N]\n"
          "  prints the parsed chart as JSON\n"
          "usage: emberglen chart build SOURCE -o FILE\n"
@@ -112,6 +115,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          o.audioBufferFrames = *n;
          return "";
        }},
+      {"--runs",
+       [&](const std::string& v) -> std::string {
+         auto n = ParseNumber<int>(v);
+         if (!n || *n < 1) return "--runs needs a whole number of runs above 0, not '" + v + "'";
+         o.runs = *n;
+         return "";
+       }},
       {"--screenshot",
        [&](const std::string& v) -> std::string {
          if (v.empty()) return "--screenshot needs a file name";
@@ -126,8 +136,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     o.commandArgs.assign(args.begin() + 1, args.end());
     return result;
   }
-  if (!args.empty() && args[0] == "play") {
-    o.command = "play";
+  if (!args.empty() && (args[0] == "play" || args[0] == "soak")) {
+    o.command = args[0];
     first = 1;
   }
   for (size_t i = first; i < args.size(); ++i) {
@@ -138,6 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--offline") {
+      o.offline = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         result.error = arg + " needs a value";
@@ -155,6 +167,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.screenshot.empty() && o.headless) result.error = "--screenshot needs the window; drop --headless";
   if (o.command == "play" && o.chart.empty()) result.error = "play needs --chart FILE";
   if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star or --mode Crown";
+  if (o.command == "soak" && o.runs == 0) result.error = "soak needs --runs N";
+  if (o.command != "soak" && o.runs != 0) result.error = "--runs belongs to 'emberglen soak'";
   if (o.missAt && !o.autoplay) result.error = "--miss-at only steers the autoplay bot; add --autoplay";
   return result;
 }

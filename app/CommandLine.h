@@ -9,7 +9,8 @@
 namespace emberglen::app {
 
 struct CommandLine {
-  // "" runs the game; "play" plays one run and reports it; "chart" hands the rest to the chart tool.
+  // "" runs the game; "play" plays one run and reports it; "soak" plays runs from the lobby;
+  // "chart" and "data" hand the rest to their tools.
   std::string command;
   std::vector<std::string> commandArgs;  // for "chart" and "data": everything after it
   bool help = false;
@@ -25,6 +26,8 @@ struct CommandLine {
   std::string mode;              // "Star" or "Crown": the start tile the autoplay bot touches
   std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
   int audioBufferFrames = 256;   // frames per audio device buffer: smaller answers touches sooner
+  bool offline = false;          // the connectivity checker reports Offline whatever the network does
+  int runs = 0;                  // "soak": the classic runs to play
 };
 
 struct ParseResult {

@@ -31,6 +31,12 @@ TEST(CommandLine, ReadsThePlayAndChartCommands) {
   EXPECT_EQ(ParseCommandLine({"--audio-buffer", "128"}).options.audioBufferFrames, 128);
   const ParseResult scene = ParseCommandLine({"--scene", "TestSong", "--chart", "b.json"});
   EXPECT_EQ(scene.options.scene, "TestSong");
+  const ParseResult soak = ParseCommandLine({"soak", "--runs", "200", "--seed", "7", "--offline"});
+  ASSERT_EQ(soak.error, "");
+  EXPECT_EQ(soak.options.command, "soak");
+  EXPECT_EQ(soak.options.runs, 200);
+  EXPECT_EQ(soak.options.seed, 7u);
+  EXPECT_TRUE(soak.options.offline);
 }
 
 struct BadCase {
@@ -56,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"play", "--mode", "Star"}, "play needs --chart"},
                       BadCase{{"play", "--chart", "a.json"}, "play needs --mode"},
                       BadCase{{"--miss-at", "3"}, "add --autoplay"},
-                      BadCase{{"--audio-buffer", "32"}, "from 64 to 8192"}));
+                      BadCase{{"--audio-buffer", "32"}, "from 64 to 8192"},
+                      BadCase{{"soak"}, "soak needs --runs"},
+                      BadCase{{"soak", "--runs", "0"}, "above 0"},
+                      BadCase{{"--runs", "3"}, "belongs to 'emberglen soak'"}));
 
 }  // namespace
 }  // namespace emberglen::app

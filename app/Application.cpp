@@ -8,6 +8,7 @@
 #include "app/DataCheckCommand.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
+#include "app/SoakCommand.h"
 #include "app/SoundLoadingStep.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
@@ -25,6 +26,7 @@
 #include "game/classic/KeyboardLanes.h"
 #include "game/classic/SceneGame.h"
 #include "lobby/SceneLobby.h"
+#include "services/IRVManager.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
 #include "song/SongParser.h"
@@ -127,6 +129,7 @@ int Main(int argc, char** argv) {
   if (cl.command == "chart") return RunChartCommand(cl.commandArgs, std::cout, std::cerr);
   if (cl.command == "data") return RunDataCheckCommand(cl.commandArgs, std::cout, std::cerr);
   if (cl.command == "play") return RunPlayCommand(cl, std::cout, std::cerr);
+  if (cl.command == "soak") return RunSoakCommand(cl, std::cout, std::cerr);
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
   if (!backend) return 1;
@@ -139,6 +142,7 @@ int Main(int argc, char** argv) {
   engine::InstallDefaultSystems(game);
 
   ApplicationManager::OnApplicationStart();
+  IRVManager::StartChecking(cl.offline);
   if (!GameDataReady()) return 1;
   if (!OpenFirstScene(cl)) return 2;
 

@@ -8,6 +8,9 @@
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
 #include "game/classic/PopupRewardAd.h"
+#include "lobby/PopupShowUpdatedSongs.h"
+#include "lobby/PopupTutorialBlocker.h"
+#include "lobby/PopupTutorialTileSelect.h"
 
 namespace emberglen {
 
@@ -18,6 +21,9 @@ void PopupList::RegisterAll() {
   PopupGameResult::RegisterTemplate();
   PopupGoToReview::RegisterTemplate();
   PopupRewardAd::RegisterTemplate();
+  PopupTutorialBlocker::RegisterTemplate();
+  PopupTutorialTileSelect::RegisterTemplate();
+  PopupShowUpdatedSongs::RegisterTemplate();
 }
 
 void PopupList::Awake() {

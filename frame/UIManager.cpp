@@ -22,6 +22,7 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
+#include "services/GetJewelByAdButton.h"
 
 namespace emberglen {
 namespace {
@@ -101,6 +102,8 @@ void UIManager::BuildGetJewelByAdLayer() {
   getJewelByAdButtonSlot->transform().SetAnchorPoint({1.f, 1.f});
   getJewelByAdButtonSlot->transform().anchoredPosition = {-kScreenMargin.x, -(kScreenMargin.y * 2.f + kCounterSize.y)};
   getJewelByAdButtonSlot->transform().sizeDelta = {kCounterSize.x, kCounterSize.y};
+  getJewelByAdButtonComponent = GetJewelByAdButton::Create(getJewelByAdButtonSlot);
+  getJewelByAdButton = &getJewelByAdButtonComponent->gameObject();
   GetJewelByAdCamera->gameObject().SetActive(false);
 }
 
@@ -181,6 +184,7 @@ void UIManager::SetJewelAdButton() {
   PlayerDataManager* player = PlayerDataManager::Instance();
   jewelAdRemainCount = player->GetDailyAdRemainCount();
   jewelAdButtonEnabled = player->CanViewPopupRewardAd();
+  if (getJewelByAdButtonComponent) getJewelByAdButtonComponent->SetButton();
 }
 
 void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {

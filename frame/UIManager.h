@@ -15,6 +15,7 @@ class Image;
 
 namespace emberglen {
 
+class GetJewelByAdButton;
 class JewelCurrencyText;
 
 // The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
@@ -39,15 +40,17 @@ class UIManager : public MonoSingleton<UIManager> {
   engine::Image* jewel = nullptr;
   JewelCurrencyText* jewelCurrencyText = nullptr;
   engine::Canvas* GetJewelByAdCamera = nullptr;
-  // Where the get-jewels-by-ad button sits on its layer; the button itself comes with the adverts.
+  // Where the get-jewels-by-ad button sits on its layer, and the button in it.
   engine::GameObject* getJewelByAdButtonSlot = nullptr;
   engine::GameObject* getJewelByAdButton = nullptr;
+  GetJewelByAdButton* getJewelByAdButtonComponent = nullptr;
   engine::CoroutineHandle jewelCurrencyAwhileCoroutine;
 
   // The balance last given through SetJewelText (the player record's; flights step the label
   // themselves).
   int jewelText = 0;
-  // Today's remaining jewel adverts and whether one may be watched now, for the jewel-ad button.
+  // Today's remaining jewel adverts and whether one may be watched now, as the jewel-ad button
+  // last showed them.
   int jewelAdRemainCount = 0;
   bool jewelAdButtonEnabled = false;
 

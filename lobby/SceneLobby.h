@@ -7,11 +7,14 @@
 
 namespace emberglen {
 
-// The lobby scene, loaded by the name "Lobby". Until the lobby's menus exist it shows the game's
-// title over a plain background, with the jewel counter of the base scene.
+// The lobby scene, loaded by the name "Lobby": the lobby screen with its manager, and the fixed
+// sequence of automatic popups each time it is shown.
 class SceneLobby : public SceneClass {
  public:
   static inline const char* const kSceneName = "Lobby";
+  // Both start false at launch and outlive the scene.
+  static inline bool showedLobbyInSession = false;
+  static inline bool itemUpdatePopupShowed = false;
 
   SceneLobby() { sceneType = SceneType::Lobby; }
 
@@ -19,8 +22,12 @@ class SceneLobby : public SceneClass {
   static void Register();
   static void Build();
 
-  // The lobby runs at the low frame rate.
+  // The show sequence: the arrival sound from the title, the low frame rate, the lobby's marks, the
+  // banner, then the daily spin, the editor-item update, the new songs and the first-launch
+  // tutorial, each when due, so the last opened lies on top.
   void OnSceneShow() override;
+  // The banner goes with the lobby.
+  void OnSceneHide() override;
 };
 
 }  // namespace emberglen

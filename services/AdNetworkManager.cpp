@@ -5,11 +5,19 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupWarning.h"
+#include "game/classic/SceneGame.h"
+#include "lobby/SceneLobby.h"
+#include "services/AdNetwork_Admob.h"
 #include "services/AppEventManager.h"
 
 namespace emberglen {
+
+AdNetworkManager::AdNetworkManager() : adNetwork(std::make_unique<AdNetwork_Admob>()) {}
+
+AdNetworkManager::~AdNetworkManager() = default;
 
 void AdNetworkManager::InitAds() {
   if (adNetwork) adNetwork->Init();
@@ -17,6 +25,9 @@ void AdNetworkManager::InitAds() {
 
 void AdNetworkManager::ShowBannerAd() {
   if (adNetwork) adNetwork->ShowBannerAd();
+  AppEventManager* events = AppEventManager::Instance();
+  events->SendAppsFlyerEventAdImpression(AdsType::Banner);
+  events->SendAppsFlyerEventBannerImpression();
 }
 
 void AdNetworkManager::HideBannerAd() {
@@ -28,10 +39,16 @@ float AdNetworkManager::CalculateBannerHeight(const DynamicCanvasScaler* canvasS
 }
 
 bool AdNetworkManager::ShowInterstitial(InterstitialADPlcacement interstitalPlacement) {
+  AppEventManager* events = AppEventManager::Instance();
   currentInterstitalPlacement = interstitalPlacement;
   engine::Log::Info(std::string("interstitial requested: ") + ToString(interstitalPlacement));
+  events->SendAppsFlyerEventInterstitalADReqeust(interstitalPlacement);
   if (!adNetwork || !adNetwork->ShowInterstitial()) return false;
   ++showInterstitialCount;
+  PlayerDataManager::Instance()->AddTotalInterstitialAdCount();
+  events->SendAppsFlyerEventAdImpression(AdsType::Interstitial);
+  events->SendAppsFlyerEventInterstitalADCompleted(interstitalPlacement);
+  events->SendAppeventAdInterstitialWatchingStarted(interstitalPlacement);
   return true;
 }
 
@@ -56,6 +73,15 @@ bool AdNetworkManager::ShowRewardAd(std::optional<RewardInfo> reward, AdPlacemen
   return true;
 }
 
+BannerADPlcacement AdNetworkManager::CurrentBannerPlacement() {
+  if (PopupManager::HasInstance() && PopupManager::Instance()->GetCurrentPopupType() == PopupType::PopupCustomizeTile) {
+    return BannerADPlcacement::Custom;
+  }
+  if (SceneLobby::IsCurrent()) return BannerADPlcacement::Lobby;
+  if (engine::SceneManager::activeSceneName() == SceneGame::kSceneName) return BannerADPlcacement::In_Game;
+  return BannerADPlcacement::ETC;
+}
+
 void AdNetworkManager::Update() {
   if (!adNetwork) return;
   AppEventManager* events = AppEventManager::Instance();
@@ -76,6 +102,14 @@ void AdNetworkManager::Update() {
     if (reward) player->GetReward(*reward, EarnedBy::RewardAD);
     player->AddTotalRewardAdCount();
     if (callback) callback();
+  }
+  if (adNetwork->IsInterstitialWatchingComplete()) {
+    events->SendAppsFlyerEventInterstitalADExit(currentInterstitalPlacement);
+    events->SendAppeventAdInterstitialWatchingCompleted(currentInterstitalPlacement);
+  }
+  if (adNetwork->IsBannerClicked()) {
+    events->SendAppsFlyerEventBannerClicked();
+    events->SendAppeventAdBannerClicked(CurrentBannerPlacement());
   }
   adNetwork->Step();
 }

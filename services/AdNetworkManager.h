@@ -7,6 +7,7 @@
 #include "data/RewardInfo.h"
 #include "frame/MonoSingleton.h"
 #include "services/AdPlacement.h"
+#include "services/BannerADPlcacement.h"
 #include "services/IAdNetwork.h"
 #include "services/InterstitialADPlcacement.h"
 
@@ -14,11 +15,14 @@ namespace emberglen {
 
 class DynamicCanvasScaler;
 
-// The one facade every advert goes through. Without an ad network (desktop builds, tests that do
-// not give one) no advert is ever ready: interstitials are skipped and a rewarded request shows the
-// not-loaded warning.
+// The one facade every advert goes through, to the ad network adapter made with it (tests may put
+// another in its place). Until InitAds no advert is ever ready: interstitials are skipped and a
+// rewarded request shows the not-loaded warning.
 class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
  public:
+  AdNetworkManager();
+  ~AdNetworkManager() override;
+
   std::unique_ptr<IAdNetwork> adNetwork;
   int showInterstitialCount = 0;
   int dailyRewardJewelCount = 20;
@@ -33,16 +37,19 @@ class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
   void HideBannerAd();
   // The banner's height in canvas units of the scaler's canvas; 0 without an ad network or banner.
   float CalculateBannerHeight(const DynamicCanvasScaler* canvasScaler) const;
-  // The caller's flow continues either way; nothing waits for the advert to close.
+  // Reports the request; when one is shown, counts it and reports its impression and start. The
+  // caller's flow continues either way; nothing waits for the advert to close.
   bool ShowInterstitial(InterstitialADPlcacement interstitalPlacement);
   // True when a video started. The reward (granted as EarnedBy::RewardAD) and then `callback` come
   // from the per-frame poll, only for a video watched to its end. With no video ready the
   // Ads_Not_Loaded warning opens and nothing else happens.
   bool ShowRewardAd(std::optional<RewardInfo> reward, AdPlacement placement, std::function<void()> callback);
   int GetDailyRewardJewelCount() const { return dailyRewardJewelCount; }
+  // Where the banner is: the tile editor on top, else the lobby, a classic run or elsewhere.
+  static BannerADPlcacement CurrentBannerPlacement();
 
  protected:
-  // The poll of the adapter's flags: each is acted on in exactly one frame.
+  // The poll of the adapter's flags: each is acted on in exactly one frame, then the adapter steps.
   void Update() override;
 };
 

@@ -158,6 +158,24 @@ void AppEventManager::SendGameContinuedAppEvent(CostType costType, int cost) {
   SendAppEvent("GAME_CONTINUED", 1.f, parameters);
 }
 
+void AppEventManager::SendAppeventAdInterstitialWatchingStarted(InterstitialADPlcacement placement) {
+  SendAppEvent("AD_INTERSTITIAL_WATCHING_STARTED", 1.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
+                {"WHERE", ToString(placement)}});
+}
+
+void AppEventManager::SendAppeventAdInterstitialWatchingCompleted(InterstitialADPlcacement placement) {
+  SendAppEvent("AD_INTERSTITIAL_WATCHING_COMPLETED", 1.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
+                {"WHERE", ToString(placement)}});
+}
+
+void AppEventManager::SendAppeventAdBannerClicked(BannerADPlcacement bannerADPlcacement) {
+  SendAppEvent("AD_BANNER_CLICKED", 1.f,
+               {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
+                {"WHERE", ToString(bannerADPlcacement)}});
+}
+
 void AppEventManager::SendAppeventAdRewardConversionRate(ADCompletedSteps steps, AdPlacement adPlacement) {
   SendAppEvent("AD_REWARD_CONVERSION_RATE", steps == ADCompletedSteps::_03Completed ? 1.f : 0.f,
                {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},
@@ -178,6 +196,22 @@ void AppEventManager::SendAppeventFirstTimeRewardAd(AdPlacement adPlacement) {
 
 void AppEventManager::SendAppsFlyerEventAdImpression(AdsType adsType) {
   SendAttributionEvent("af_ad_impression", {{"af_ad_type", ToString(adsType)}});
+}
+
+void AppEventManager::SendAppsFlyerEventBannerImpression() { SendAttributionEvent("tsl_ad_banner_impression", {}); }
+
+void AppEventManager::SendAppsFlyerEventBannerClicked() { SendAttributionEvent("tsl_ad_banner_click", {}); }
+
+void AppEventManager::SendAppsFlyerEventInterstitalADReqeust(InterstitialADPlcacement adPlacement) {
+  SendAttributionEvent("tsl_ad_interstitial_requested", {{"tsl_scene", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventInterstitalADCompleted(InterstitialADPlcacement adPlacement) {
+  SendAttributionEvent("tsl_ad_interstitial_impression", {{"tsl_scene", ToString(adPlacement)}});
+}
+
+void AppEventManager::SendAppsFlyerEventInterstitalADExit(InterstitialADPlcacement adPlacement) {
+  SendAttributionEvent("tsl_ad_interstitial_exit", {{"tsl_scene", ToString(adPlacement)}});
 }
 
 void AppEventManager::SendAppsFlyerEventRewardADPrompt(AdPlacement adPlacement) {

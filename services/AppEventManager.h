@@ -12,10 +12,12 @@
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
+#include "services/BannerADPlcacement.h"
 #include "services/ConsumedBy.h"
 #include "services/CostType.h"
 #include "services/EarnedBy.h"
 #include "services/GameStartPlacement.h"
+#include "services/InterstitialADPlcacement.h"
 #include "services/SessionStartedAs.h"
 #include "services/SongUnlockPlacement.h"
 
@@ -63,6 +65,9 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   void SendGameEndedAppEvent(bool isForceQuit);
   // A run goes on after its game over: by advert (AD, 0) or by jewels (Jewel, the price).
   void SendGameContinuedAppEvent(CostType costType, int cost);
+  void SendAppeventAdInterstitialWatchingStarted(InterstitialADPlcacement placement);
+  void SendAppeventAdInterstitialWatchingCompleted(InterstitialADPlcacement placement);
+  void SendAppeventAdBannerClicked(BannerADPlcacement bannerADPlcacement);
   void SendAppeventAdRewardConversionRate(ADCompletedSteps steps, AdPlacement adPlacement);
   void SendAppeventAdRewardWatchingCompleted(AdPlacement adPlacement);
   // Only while no rewarded video has been counted yet.
@@ -87,6 +92,12 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   // until an attribution service is bound.
   void SendAttributionEvent(std::string_view name, const std::map<std::string, std::string>& values);
   void SendAppsFlyerEventAdImpression(AdsType adsType);
+  void SendAppsFlyerEventBannerImpression();
+  void SendAppsFlyerEventBannerClicked();
+  void SendAppsFlyerEventInterstitalADReqeust(InterstitialADPlcacement adPlacement);
+  // An interstitial was shown.
+  void SendAppsFlyerEventInterstitalADCompleted(InterstitialADPlcacement adPlacement);
+  void SendAppsFlyerEventInterstitalADExit(InterstitialADPlcacement adPlacement);
   // A screen offers a rewarded video.
   void SendAppsFlyerEventRewardADPrompt(AdPlacement adPlacement);
   void SendAppsFlyerEventRewardADRequest(AdPlacement adPlacement);

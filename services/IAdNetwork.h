@@ -5,8 +5,9 @@ namespace emberglen {
 class DynamicCanvasScaler;
 
 // The adapter between the ad facade and one ad network's SDK. The SDK's events arrive on its own
-// threads and only raise flags, which the facade reads once per frame; the rewarded-video part has
-// defaults so an adapter without rewarded video never has one ready.
+// threads and only raise flags, which the facade reads once per frame and then lets the adapter
+// step. The flag reads default to "nothing happened", so a stand-in adapter only overrides what it
+// has.
 class IAdNetwork {
  public:
   virtual ~IAdNetwork() = default;
@@ -23,7 +24,11 @@ class IAdNetwork {
   virtual bool IsRewardAdClose() { return false; }
   // The video earned its reward.
   virtual bool IsRewardAdWatchingComplete() { return false; }
-  // After the facade's poll: flags that were acted on are cleared and the next video is loaded.
+  // An interstitial was closed.
+  virtual bool IsInterstitialWatchingComplete() { return false; }
+  // The banner was tapped.
+  virtual bool IsBannerClicked() { return false; }
+  // After the facade's poll: flags that were acted on are cleared and the next adverts load.
   virtual void Step() {}
 };
 

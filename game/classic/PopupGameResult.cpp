@@ -102,7 +102,7 @@ void PopupGameResult::SetData() {
   if (lobbySongButton) {
     const auto recommended = player->GetRecommendedSongList();
     lobbySongButton->gameObject().SetActive(!recommended.empty());
-    if (!recommended.empty()) lobbySongButton->SetData(recommended.front(), -1, std::nullopt);
+    if (!recommended.empty()) lobbySongButton->SetData(recommended.front(), 0, nullptr);
   }
   if (UIManager::Instance()->CanShowReviewPopup()) PopupManager::Instance()->Open(PopupType::PopupGoToReview);
 }

@@ -276,6 +276,10 @@ TEST_F(SceneFlow, TitleBringsUpTheSetReportsTheLaunchAndMovesToTheLobby) {
 
 TEST_F(SceneFlow, BackKey) {
   RegisterCountingScene(SceneType::Title);
+  // A returning player who has spun the wheel out today: the tutorial or the wheel would hold the key.
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  player->isFirstPlay = false;
+  player->userData.dailySpinCount = 11;
   Open("Lobby");
   RegisterProbe(PopupType::PopupTileBuy);
   PopupManager* popups = PopupManager::Instance();

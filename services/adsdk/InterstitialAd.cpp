@@ -1,0 +1,33 @@
+#include "services/adsdk/InterstitialAd.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "services/adsdk/AdOverlay.h"
+#include "services/adsdk/MobileAds.h"
+
+namespace emberglen::adsdk {
+
+bool InterstitialAd::Show() {
+  if (!IsLoaded()) {
+    engine::Log::Info("adsdk: interstitial shown before it loaded");
+    return false;
+  }
+  const auto closed = [weak = std::weak_ptr<Ad>(shared_from_this())] {
+    if (const auto self = std::static_pointer_cast<InterstitialAd>(weak.lock())) {
+      self->PostEvent([raw = self.get()] { raw->OnAdClosed.Invoke(); });
+    }
+  };
+  const float closeDelay = MobileAds::settings().interstitialCloseDelay;
+  if (!MobileAds::Overlay().ShowInterstitial(creative(), closeDelay, closed)) return false;
+  ConsumeFill();
+  PostEvent([this] { OnAdOpening.Invoke(); });
+  return true;
+}
+
+void InterstitialAd::OnLoadFinished(bool filled) {
+  if (filled) OnAdLoaded.Invoke();
+  else OnAdFailedToLoad.Invoke(MobileAds::kNoFill);
+}
+
+}  // namespace emberglen::adsdk

@@ -1,0 +1,249 @@
+#include "engine/net/InternetReachabilityVerifier.h"
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/NetworkInterfaces.h"
+#include "tests/engine/net/LocalHttpServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using Clock = std::chrono::steady_clock;
+using Status = InternetReachabilityVerifier::Status;
+using testing::HttpReply;
+
+constexpr const char* kPath = "/probe";
+
+InternetReachabilityVerifier::Options ProbeOptions(std::string url, std::string expected = "success") {
+  InternetReachabilityVerifier::Options options;
+  options.probeURL = std::move(url);
+  options.expectedBody = std::move(expected);
+  options.intervalSeconds = 0.02f;
+  options.timeoutSeconds = 2.f;
+  options.interfaceUp = [] { return true; };
+  return options;
+}
+
+// The next change, waiting in real time for the worker.
+std::optional<InternetReachabilityVerifier::Change> NextChange(InternetReachabilityVerifier& verifier,
+                                                              std::chrono::milliseconds limit = 5s) {
+  const auto deadline = Clock::now() + limit;
+  for (;;) {
+    if (auto change = verifier.TakeChange()) return change;
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+// A loopback port nothing listens on: bound for a moment to learn a free number, then released.
+std::string ClosedPortUrl() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + kPath;
+}
+
+struct ProbeCase {
+  const char* name;
+  HttpReply reply;
+  int expectedStatus;
+  const char* expectedText;
+  Status status;
+  const char* error;  // a part of lastError(); "" when none is kept
+  friend void PrintTo(const ProbeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ProbeReplies : public ::testing::TestWithParam<ProbeCase> {};
+
+TEST_P(ProbeReplies, TheFirstAnswerFollowsPendingVerification) {
+  const ProbeCase& c = GetParam();
+  testing::LocalHttpServer server;
+  server.Route(kPath, c.reply);
+  auto options = ProbeOptions(server.Url(kPath), c.expectedText);
+  options.expectedStatus = c.expectedStatus;
+  options.timeoutSeconds = 0.3f;
+  InternetReachabilityVerifier verifier(options);
+  EXPECT_EQ(verifier.status(), Status::PendingVerification);
+
+  const auto change = NextChange(verifier);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->status, c.status);
+  EXPECT_EQ(verifier.status(), c.status);
+  EXPECT_THAT(verifier.lastError(), ::testing::HasSubstr(c.error));
+  if (std::string(c.error).empty()) {
+    EXPECT_THAT(verifier.lastError(), IsEmpty());
+  }
+  EXPECT_EQ(server.requests().at(0).method, "GET");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verifier, ProbeReplies,
+    ::testing::Values(
+        ProbeCase{"ExpectedText", HttpReply::Ok("success"), 200, "success", Status::NetVerified, ""},
+        ProbeCase{"ExpectedTextWithLineEnd", HttpReply::Ok("success\r\n"), 200, "success\n", Status::NetVerified, ""},
+        ProbeCase{"EmptyReplyExpected", HttpReply::Status(204, ""), 204, "", Status::NetVerified, ""},
+        ProbeCase{"PortalPage", HttpReply::Ok("<html>Sign in to the hotel network</html>"), 200, "success",
+                  Status::Mismatch, "not the expected text"},
+        ProbeCase{"OtherStatusSameText", HttpReply::Status(500, "success"), 200, "success", Status::Mismatch,
+                  "HTTP 500 instead of 200"},
+        ProbeCase{"PortalInsteadOfNoContent", HttpReply::Ok("<html>login</html>"), 204, "", Status::Mismatch,
+                  "HTTP 200 instead of 204"},
+        ProbeCase{"Unanswered", HttpReply::Silent(), 200, "success", Status::Error, "timed out"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Verifier, ARefusedConnectionIsAnErrorWithCurlsReason) {
+  InternetReachabilityVerifier verifier(ProbeOptions(ClosedPortUrl()));
+  const auto change = NextChange(verifier);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->status, Status::Error);
+  EXPECT_THAT(verifier.lastError(), ::testing::HasSubstr("connect"));
+  EXPECT_EQ(verifier.lastError(), change->error);
+}
+
+TEST(Verifier, ReprobesEveryIntervalAndQueuesOnlyChanges) {
+  testing::LocalHttpServer server;
+  server.Route(kPath, HttpReply::Ok("success"));
+  InternetReachabilityVerifier verifier(ProbeOptions(server.Url(kPath)));
+  std::vector<Status> seen;
+  auto waitFor = [&](Status status) {
+    const auto change = NextChange(verifier);
+    if (change) seen.push_back(change->status);
+    return change && change->status == status;
+  };
+  ASSERT_TRUE(waitFor(Status::NetVerified));
+  const auto deadline = Clock::now() + 5s;
+  while (server.requests().size() < 4 && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  // The same answer again and again is no change.
+  EXPECT_FALSE(verifier.TakeChange());
+
+  server.Route(kPath, HttpReply::Ok("<html>portal</html>"));
+  ASSERT_TRUE(waitFor(Status::Mismatch));
+  server.Route(kPath, HttpReply::Ok("success"));
+  ASSERT_TRUE(waitFor(Status::NetVerified));
+  EXPECT_THAT(seen, ElementsAre(Status::NetVerified, Status::Mismatch, Status::NetVerified));
+  // The last Mismatch's reason stays readable after the net came back.
+  EXPECT_THAT(verifier.lastError(), ::testing::HasSubstr("not the expected text"));
+}
+
+TEST(Verifier, WithoutAnAddressTheInterfacesDecide) {
+  for (const bool up : {true, false}) {
+    InternetReachabilityVerifier::Options options;
+    options.intervalSeconds = 0.02f;
+    options.interfaceUp = [up] { return up; };
+    InternetReachabilityVerifier verifier(options);
+    const auto change = NextChange(verifier);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->status, up ? Status::NetVerified : Status::Offline);
+  }
+}
+
+TEST(Verifier, NoInterfaceIsOfflineWithoutProbing) {
+  testing::LocalHttpServer server;
+  server.Route(kPath, HttpReply::Ok("success"));
+  auto options = ProbeOptions(server.Url(kPath));
+  options.interfaceUp = [] { return false; };
+  InternetReachabilityVerifier verifier(options);
+  const auto change = NextChange(verifier);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->status, Status::Offline);
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST(Verifier, ForcedOfflineNeverProbesAndReportsOfflineOnce) {
+  testing::LocalHttpServer server;
+  server.Route(kPath, HttpReply::Ok("success"));
+  auto options = ProbeOptions(server.Url(kPath));
+  options.forceOffline = true;
+  InternetReachabilityVerifier verifier(options);
+  EXPECT_EQ(verifier.status(), Status::Offline);
+  const auto change = verifier.TakeChange();
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->status, Status::Offline);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_FALSE(verifier.TakeChange());
+  EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+// Shutdown wakes the worker from its wait and from a probe still in flight.
+TEST(Verifier, StopsAtOnceWhateverTheWorkerIsWaitingFor) {
+  testing::LocalHttpServer server;
+  server.Route("/held", HttpReply::Silent());
+  server.Route(kPath, HttpReply::Ok("success"));
+  struct Case {
+    std::string path;
+    bool answered;
+  };
+  for (const Case& c : {Case{kPath, true}, Case{"/held", false}}) {
+    auto options = ProbeOptions(server.Url(c.path));
+    options.intervalSeconds = 60.f;
+    options.timeoutSeconds = 60.f;
+    auto verifier = std::make_unique<InternetReachabilityVerifier>(options);
+    if (c.answered) {
+      ASSERT_TRUE(NextChange(*verifier));
+    } else {
+      const auto deadline = Clock::now() + 5s;
+      while (server.requests().empty() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+      ASSERT_EQ(server.requests().size(), 1u);
+    }
+    const auto start = Clock::now();
+    verifier.reset();
+    EXPECT_LT(Clock::now() - start, 500ms) << c.path;
+  }
+}
+
+struct InterfaceCase {
+  const char* name;
+  std::vector<NetworkInterface> interfaces;
+  bool active;
+  friend void PrintTo(const InterfaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class InterfaceLists : public ::testing::TestWithParam<InterfaceCase> {};
+
+TEST_P(InterfaceLists, OnlyAnUpInterfaceOtherThanLoopbackCounts) {
+  EXPECT_EQ(HasActiveNetworkInterface(GetParam().interfaces), GetParam().active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NetworkInterfaces, InterfaceLists,
+    ::testing::Values(InterfaceCase{"None", {}, false},
+                      InterfaceCase{"LoopbackOnly", {{"lo", IFF_UP | IFF_LOOPBACK | IFF_RUNNING}}, false},
+                      InterfaceCase{"CardDown", {{"lo", IFF_UP | IFF_LOOPBACK}, {"eth0", IFF_BROADCAST}}, false},
+                      InterfaceCase{"CardUp", {{"lo", IFF_UP | IFF_LOOPBACK}, {"eth0", IFF_UP | IFF_BROADCAST}}, true},
+                      InterfaceCase{"SecondCardUp", {{"eth0", 0}, {"wlan0", IFF_UP | IFF_RUNNING}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NetworkInterfaces, TheMachinesListHoldsItsUpLoopback) {
+  const auto interfaces = ListNetworkInterfaces();
+  EXPECT_THAT(interfaces, Not(IsEmpty()));
+  bool loopbackUp = false;
+  for (const auto& i : interfaces) loopbackUp |= (i.flags & IFF_LOOPBACK) && (i.flags & IFF_UP);
+  EXPECT_TRUE(loopbackUp);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,124 @@
+// Opens the lobby in a real window of WIDTH x HEIGHT as a player arriving from the title would see
+// it, with the local ad network's banner, and writes a PNG of it:
+// lobby_screenshot_tool OUT.png WIDTH HEIGHT [LANG] [returning|design|first].
+// "returning" (the default) is a later launch with tile 2 selected; "design" selects the player's
+// own dressed design; "first" is the very first launch, with the tutorial's tile choice on top.
+// Exits 3 when the lobby's texts lack a row of the table, naming it.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "data/PlayerDataManager.h"
+#include "data/RecordTime.h"
+#include "data/UserDataJson.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DesktopBackend.h"
+#include "engine/prefs/Preferences.h"
+#include "frame/FirstLoadObject.h"
+#include "frame/GlobalSetting.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupManager.h"
+#include "frame/SceneClass.h"
+#include "frame/SceneControlManager.h"
+#include "lobby/SceneLobby.h"
+#include "services/AdNetworkManager.h"
+
+namespace {
+
+using namespace emberglen;
+
+void StoreRecord(const std::string& scenario) {
+  if (scenario == "first") return;
+  UserData record;
+  engine::LocalDateTime installed = engine::Clock::LocalNow();
+  installed.year -= 1;
+  record.intstallTime = RecordTime::ToText(installed);
+  record.lastConnectTime = RecordTime::ToText(engine::Clock::LocalNow());
+  GlobalSetting::LoadConfigData();
+  record.lastConnectVersion = GlobalSetting::ConfigData.AppVersionNumber;
+  record.jewel = 1250;
+  record.openCustomizeCount = 3;
+  record.selectedTileNum = 2;
+  if (scenario == "design") {
+    CustomizedTileData design("Ember Fox");
+    design.clothBottom = 2;
+    design.clothTop = 3;
+    design.hair = 4;
+    design.eye = 2;
+    design.lip = 1;
+    record.customizedTileData = {design};
+    record.selectedTileNum = 10000;
+  }
+  engine::Preferences::Instance().SetString(PlayerDataManager::kUserDataKey, UserDataJson::Write(record));
+}
+
+void StepFor(engine::Engine& game, int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(8));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 4) {
+    std::cerr << "usage: lobby_screenshot_tool OUT.png WIDTH HEIGHT [LANG] [returning|design|first]\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  engine::DesktopOptions desktop;
+  desktop.width = std::stoi(argv[2]);
+  desktop.height = std::stoi(argv[3]);
+  const std::string language = argc > 4 ? argv[4] : "en";
+  const std::string scenario = argc > 5 ? argv[5] : "returning";
+  std::string error;
+  auto backend = engine::CreateDesktopBackend(desktop, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return 1;
+  }
+  engine::EngineOptions options;
+  // Beside the picture, so runs side by side never share a preferences store.
+  options.platform.dataFolder = out.parent_path() / (out.stem().string() + "-data");
+  std::error_code ignored;
+  std::filesystem::remove_all(options.platform.dataFolder, ignored);
+  options.platform.language = language;
+  engine::Engine game(std::move(backend), options);
+  engine::InstallDefaultSystems(game);
+
+  SceneLobby::Register();
+  FirstLoadObject::RegisterTemplate();
+  StoreRecord(scenario);
+  SceneClass::LoadFirstObject();
+  game.Step();
+  // The title starts the adverts; the banner is up by the time the lobby shows.
+  AdNetworkManager* ads = AdNetworkManager::Instance();
+  ads->InitAds();
+  ads->ShowBannerAd();
+  for (int frame = 0; frame < 400 && ads->CalculateBannerHeight(PopupManager::Instance()->GetCanvasScaler()) <= 0.f;
+       ++frame) {
+    StepFor(game, 1);
+  }
+  SceneControlManager::currentSceneType = SceneType::Title;
+  SceneControlManager::Instance()->LoadSceneAsync(SceneType::Lobby, LoadingType::None, 0.f);
+  StepFor(game, 30);
+  game.ScheduleScreenshot(engine::Time::frameCount() + 10, out);
+  StepFor(game, 12);
+  if (!std::filesystem::exists(out)) return 1;
+
+  int untranslated = 0;
+  for (const char* key : {"Lobby_Menu_Tiles", "Lobby_Menu_Editor", "Lobby_Menu_Spin", "Lobby_Menu_Share",
+                          "Lobby_Menu_Versus", "Lobby_Menu_Speed", "Lobby_Tile_Change"}) {
+    if (LocalizingStringManager::Instance()->HasKey(key)) continue;
+    std::cout << "no text for " << key << std::endl;
+    ++untranslated;
+  }
+  return untranslated == 0 ? 0 : 3;
+}

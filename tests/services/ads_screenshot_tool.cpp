@@ -1,0 +1,167 @@
+// Shows a house advert of the local ad network in a real window over a lobby-like screen with a
+// popup open, and writes a PNG of it:
+//   ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG [ROWS.json]
+// SECONDS: how long the advert has been up. ROWS.json: extra localisation rows (an array of the
+// table's rows) laid over the shipped table. Exits 3 when a label holds a character no font draws
+// and 4 when the table lacks one of the adverts' texts, naming them.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backend/sdl/SdlTextEngine.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
+#include "frame/LocalizingStringManager.h"
+#include "frame/PopupList.h"
+#include "frame/PopupManager.h"
+#include "frame/PopupWarning.h"
+#include "frame/TitleBackdrop.h"
+#include "frame/UIManager.h"
+#include "services/AdNetworkManager.h"
+#include "services/AdNetwork_Admob.h"
+#include "services/adsdk/MobileAds.h"
+#include "services/adsdk/RewardBasedVideoAd.h"
+
+namespace {
+
+using namespace emberglen;
+
+constexpr const char* kAdKeys[] = {"Ad_Badge", "Ad_Play_Now", "Ad_Reward_Countdown", "Ad_Reward_Granted",
+                                   "Ad_Tile_Caption"};
+
+void Pump(engine::Engine& game, double seconds) {
+  const double until = engine::Time::unscaledTime() + seconds;
+  while (engine::Time::unscaledTime() < until) {
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+void AddRows(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
+  LocalizingStringManager* texts = LocalizingStringManager::Instance();
+  for (const nlohmann::json& row : rows.is_array() ? rows : nlohmann::json::array()) {
+    LocalizingSheetData data;
+    for (auto [field, member] : {std::pair{"en", &data.en}, {"ko", &data.ko}, {"jp", &data.jp}, {"zhtw", &data.zhtw},
+                                 {"vn", &data.vn}, {"id", &data.id}, {"pt", &data.pt}, {"th", &data.th}}) {
+      *member = row.value(field, "");
+    }
+    texts->dicStringByKey[row.value("key", "")] = LocalizingStringManager::TextOf(data, texts->language);
+  }
+}
+
+int ReportMissingGlyphs(engine::GameObject& root) {
+  engine::SdlTextEngine fonts;
+  int labels = 0;
+  std::vector<engine::Text*> texts;
+  root.GetComponentsInChildren<engine::Text>(texts);
+  for (const engine::Text* text : texts) {
+    engine::TextRequest request;
+    request.text = text->text;
+    request.font = text->font;
+    request.language = text->language;
+    const auto missing = fonts.MissingGlyphs(request);
+    if (missing.empty()) continue;
+    ++labels;
+    std::cout << "missing glyphs in " << text->gameObject().name() << ":";
+    for (const char32_t cp : missing) std::printf(" U+%04X", static_cast<unsigned>(cp));
+    std::cout << std::endl;
+  }
+  return labels;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 6) {
+    std::cerr << "usage: ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG [ROWS.json]\n";
+    return 2;
+  }
+  const std::string mode = argv[2];
+  const double seconds = std::stod(argv[3]);
+  engine::DesktopOptions desktop;
+  if (std::sscanf(argv[4], "%dx%d", &desktop.width, &desktop.height) != 2) return 2;
+  std::string error;
+  auto backend = engine::CreateDesktopBackend(desktop, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return 1;
+  }
+  engine::EngineOptions options;
+  const std::filesystem::path out = argv[1];
+  options.platform.dataFolder = out.parent_path() / (out.stem().string() + "-data");
+  std::error_code ignored;
+  std::filesystem::remove_all(options.platform.dataFolder, ignored);
+  options.platform.language = argv[5];
+  engine::Engine game(std::move(backend), options);
+  engine::InstallDefaultSystems(game);
+  if (argc > 6) AddRows(argv[6]);
+
+  engine::GameObject* screen = engine::GameObject::Create("Lobby");
+  screen->AddComponent<engine::Canvas>();
+  screen->AddComponent<engine::CanvasScaler>();
+  screen->AddComponent<DynamicCanvasScaler>();
+  TitleBackdrop::Build(screen);
+  TitleBackdrop::GameTitle(screen, TitleBackdrop::kTitlePosition);
+  UIManager::Instance()->SetJewelCurrencyLayer(true, true);
+  UIManager::Instance()->SetGetJewelByAdLayer(false);
+  PopupList::Instance();
+  if (mode != "banner") {
+    static_cast<PopupWarning*>(PopupManager::Instance()->Open(PopupType::PopupWarning))
+        ->SetData(WarningMessageType::Not_Enough_Jewel);
+  }
+
+  adsdk::MobileAds::settings().loadSeconds = 0.05f;
+  AdNetworkManager* ads = AdNetworkManager::Instance();
+  ads->InitAds();
+  auto* admob = dynamic_cast<AdNetwork_Admob*>(ads->adNetwork.get());
+  for (int frame = 0; frame < 500 && !(admob->rewardBasedVideoAd && admob->rewardBasedVideoAd->IsLoaded()); ++frame) {
+    Pump(game, 0.01);
+  }
+  bool shown = false;
+  if (mode == "interstitial") shown = ads->ShowInterstitial(InterstitialADPlcacement::Result);
+  if (mode == "rewarded") shown = ads->ShowRewardAd(std::nullopt, AdPlacement::Lobby_Jewel, nullptr);
+  if (mode == "banner") {
+    ads->ShowBannerAd();
+    shown = true;
+  }
+  if (!shown) {
+    std::cerr << "no advert was shown\n";
+    return 1;
+  }
+  Pump(game, seconds);
+  game.ScheduleScreenshot(engine::Time::frameCount() + 2, out);
+  for (int frame = 0; frame < 4; ++frame) {
+    game.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  engine::GameObject* overlay = nullptr;
+  for (const auto& root : game.world().roots()) {
+    if (root->name() == "AdOverlay") overlay = root.get();
+  }
+  const int broken = overlay ? ReportMissingGlyphs(*overlay) : 0;
+  int untranslated = 0;
+  for (const char* key : kAdKeys) {
+    if (LocalizingStringManager::Instance()->HasKey(key)) continue;
+    std::cout << "no text for " << key << std::endl;
+    ++untranslated;
+  }
+  if (!std::filesystem::exists(out)) return 1;
+  if (broken > 0) return 3;
+  return untranslated == 0 ? 0 : 4;
+}

@@ -12,6 +12,7 @@
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "services/AppEventManager.h"
+#include "services/adsdk/MobileAds.h"
 
 namespace emberglen {
 
@@ -29,6 +30,7 @@ void ApplicationManager::BackButtonControl() {
   // The loading panel covers the popup layer: a dialog opened now would be unseen, and a question
   // opened during the wait would outlive the switch's closing of the popups.
   if (SceneControlManager::HasInstance() && SceneControlManager::Instance()->isSwitching()) return;
+  if (adsdk::MobileAds::IsFullScreenAdOpen()) return;
   PopupManager* popups = PopupManager::Instance();
   if (Popup* popup = popups->GetCurrentPopup()) {
     if (popup->canBackButtonClose) popup->OnBackButtonPress();

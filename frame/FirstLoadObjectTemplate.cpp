@@ -14,6 +14,7 @@
 #include "game/common/ObjectGenerator.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
+#include "services/IRVManager.h"
 #include "song/SongPlayManager.h"
 #include "song/SoundManager.h"
 
@@ -47,6 +48,7 @@ void FirstLoadObject::RegisterTemplate() {
     AddManager<SongPlayManager>(root, "SongPlayManager");
     AddManager<AdNetworkManager>(root, "AdNetworkManager");
     AddManager<AppEventManager>(root, "AppEventManager");
+    AddManager<IRVManager>(root, "IRVManager");
     if (SceneControlManager* scenes = AddManager<SceneControlManager>(root, "SceneControlManager")) {
       scenes->sceneLoading = SceneLoading::Create();
     }

@@ -33,8 +33,6 @@ class LobbyManager : public MonoSingleton<LobbyManager> {
   NoticeMark dailySpinNotice;
   NoticeMark customizeNotice;
   NoticeMark newSongsNotice;
-  // The tile-button mark under the name its Set operation carries.
-  NoticeMark& selectButtonNotice = tileSelectNotice;
   // The lobby's own layer; the tile editor switches it off while it covers the lobby.
   engine::Canvas* lobbyCamera = nullptr;
   SongListScroll* songListScroll = nullptr;

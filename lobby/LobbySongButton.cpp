@@ -66,15 +66,6 @@ std::pair<std::string, std::string> LobbySongButton::SplitSongInfo(const std::st
   return {Trimmed(info.substr(0, dash)), Trimmed(title)};
 }
 
-void LobbySongButton::SendSongListenAppEvent(SongData& songData) {
-  const auto song = songData.GetSong();
-  AppEventManager::Instance()->SendAppEvent(
-      "SONG_LISTEN", 1.f,
-      {{"SONG_TITLE", song ? song->name : std::string("N/A")},
-       {"SONG_NUMBER", songData.id},
-       {"IS_UNLOCKED", PlayerDataManager::Instance()->isUnlockedSong(songData.id)}});
-}
-
 SongListScroll* LobbySongButton::songList() const { return dynamic_cast<SongListScroll*>(parentScroll); }
 
 void LobbySongButton::SetData(const std::shared_ptr<SongData>& newData, int newIndex,
@@ -177,7 +168,7 @@ void LobbySongButton::PlaySong() {
   const auto song = songData->GetSong();
   if (!song) return;
   SongPlayManager::Instance()->PlaySong(song, false, kPreviewTime);
-  SendSongListenAppEvent(*songData);
+  AppEventManager::Instance()->SendSongListenAppEvent(*songData);
   if (parentScroll) {
     parentScroll->RefreshAllItem();
   } else {

@@ -98,8 +98,6 @@ class LobbySongButton : public DynamicScrollItem<std::shared_ptr<SongData>> {
   // later pieces are not read.
   static std::pair<std::string, std::string> SplitSongInfo(const std::string& info);
   // The parts the updated-song card shares with this one.
-  // The preview report of a song.
-  static void SendSongListenAppEvent(SongData& songData);
   // "Easy", "Normal" or "Hard", as the "Difficulty_" keys end.
   static const char* DifficultyName(Difficulty difficulty);
   // The four steps of starting a classic run, for an unlocked song only.

@@ -16,6 +16,7 @@
 #include "frame/UISpriteLink.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/LockUI.h"
+#include "services/AppEventManager.h"
 #include "song/SongPlayManager.h"
 #include "song/SoundManager.h"
 
@@ -87,7 +88,7 @@ void UpdateSongButton::PlaySong() {
   const auto song = songData->GetSong();
   if (!song) return;
   SongPlayManager::Instance()->PlaySong(song, false, LobbySongButton::kPreviewTime);
-  LobbySongButton::SendSongListenAppEvent(*songData);
+  AppEventManager::Instance()->SendSongListenAppEvent(*songData);
   Refresh();
 }
 

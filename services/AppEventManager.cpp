@@ -270,6 +270,14 @@ void AppEventManager::SendSongUnlockedAppEvent(SongData& songData, int cost) {
                 {"UNLOCK_LIST", ToString(songUnlockPlacement)}});
 }
 
+void AppEventManager::SendSongListenAppEvent(SongData& songData) {
+  const auto song = songData.GetSong();
+  SendAppEvent("SONG_LISTEN", 1.f,
+               {{"SONG_TITLE", song ? song->name : std::string("N/A")},
+                {"SONG_NUMBER", songData.id},
+                {"IS_UNLOCKED", PlayerDataManager::Instance()->isUnlockedSong(songData.id)}});
+}
+
 void AppEventManager::SendTileChangedAppEvent(int originTileID, int newTileID) {
   SendAppEvent("TILE_CHANGED", 1.f,
                {{"TILE_TYPE_BEFORE", originTileID},

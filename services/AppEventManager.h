@@ -77,6 +77,7 @@ class AppEventManager : public MonoSingleton<AppEventManager> {
   void SendJewelConsumedAppEvent(int useJewel, ConsumedBy consumedBy);
   // `cost` counts as jewels only for a song unlocked by jewels.
   void SendSongUnlockedAppEvent(SongData& songData, int cost);
+  void SendSongListenAppEvent(SongData& songData);
   void SendTileChangedAppEvent(int originTileID, int newTileID);
   // `cost` counts as jewels only for a tile unlocked by jewels.
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);

@@ -125,7 +125,7 @@ TEST_F(PlayerProgress, PuzzleTileAnnouncesEachGainAtOrPastItsPrice) {
   ASSERT_EQ(OpenPopups().size(), 1u);
   EXPECT_EQ(dynamic_cast<PopupTileGet*>(OpenPopups()[0])->tileID, 3);
   EXPECT_TRUE(PopupTileSelect::showTileSelectNotice);
-  EXPECT_TRUE(LobbyManager::Instance()->selectButtonNotice);
+  EXPECT_TRUE(LobbyManager::Instance()->tileSelectNotice);
   const auto unlocked = Events("TILE_UNLOCKED");
   ASSERT_EQ(unlocked.size(), 1u);
   EXPECT_EQ(unlocked[0]["TILE_NUMBER"], 3);

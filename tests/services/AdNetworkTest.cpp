@@ -4,8 +4,11 @@
 #include <thread>
 
 #include "engine/ui/Text.h"
+#include "frame/ApplicationManager.h"
 #include "frame/LocalizingStringManager.h"
+#include "frame/PopupCommon.h"
 #include "frame/PopupWarning.h"
+#include "frame/SceneControlManager.h"
 #include "tests/services/AdsFixture.h"
 
 namespace emberglen {
@@ -185,6 +188,30 @@ TEST_F(AdNetwork, InterstitialClosesOnlyAfterItsDelayAndTheNextOneLoads) {
   EXPECT_EQ(AppEvents("AD_INTERSTITIAL_WATCHING_COMPLETED").size(), 1u);
   ASSERT_TRUE(ads().ShowInterstitial(InterstitialADPlcacement::Retry));
   EXPECT_EQ(ads().showInterstitialCount, 2);
+}
+
+TEST_F(AdNetwork, TheBackKeyBelongsToAFullScreenAdvert) {
+  testing::RegisterClips({"qorv_popup_open"});
+  ApplicationManager::Instance();
+  SceneControlManager::currentSceneType = SceneType::Lobby;
+  const auto back = [&] {
+    PressKey(engine::KeyCode::Escape);
+    Step();
+    ReleaseKey(engine::KeyCode::Escape);
+    Step();
+  };
+  StartAds();
+  ASSERT_TRUE(ads().ShowInterstitial(InterstitialADPlcacement::LobbyTap));
+  back();
+  EXPECT_TRUE(Showing("InterstitialAd")) << "not closable before 2 s";
+  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopup(), nullptr) << "the lobby's quit question stays shut";
+  Step(100);
+  back();
+  EXPECT_FALSE(Showing("InterstitialAd"));
+  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopup(), nullptr);
+  back();
+  EXPECT_NE(dynamic_cast<PopupCommon*>(PopupManager::Instance()->GetCurrentPopup()), nullptr)
+      << "with no advert up the key is the game's again";
 }
 
 TEST_F(AdNetwork, AFailedLoadIsRetriedOnlyWhenTheNextAdvertIsWanted) {

@@ -21,6 +21,8 @@ void AdWorker::Post(double due, std::function<void()> work) {
 void AdWorker::AdvanceTo(double now) {
   std::unique_lock lock(mutex_);
   clock_ = now;
+  // Most frames have nothing due: the main thread then never waits on the worker.
+  if (pending_.empty() || pending_.begin()->first > now) return;
   const uint64_t round = ++requested_;
   wake_.notify_all();
   caughtUp_.wait(lock, [&] { return reached_ >= round || stopping_; });

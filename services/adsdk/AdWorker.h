@@ -11,9 +11,9 @@
 namespace emberglen::adsdk {
 
 // The network's own thread: loads, fill decisions and event delivery run here. Work is due at a
-// point of the game's unscaled clock; the game's frame calls AdvanceTo at its end, and waits until
-// everything due by then has run, so a headless run delivers every event in the same frame each
-// time while the handlers still run off the main thread.
+// point of the game's unscaled clock; the game's frame calls AdvanceTo at its end, and when work is
+// due it waits until everything due by then has run, so a headless run delivers every event in the
+// same frame each time while the handlers still run off the main thread.
 class AdWorker {
  public:
   AdWorker();

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "frame/LoadingText.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneLoading.h"
+#include "song/InstrumentSamples.h"
 
 namespace emberglen {
 
@@ -61,6 +63,12 @@ engine::Coroutine SceneControlManager::LoadSceneRoutine(SceneType sceneType, Loa
   if (sceneLoading) co_await sceneLoading->FadeOut(panel);
   PopupManager::Instance()->CloseAllPopup();
   co_await engine::Seconds{waitTime};
+  // A run sounds its notes from the first touch: samples still being made come in first.
+  if (sceneType == SceneType::Game && InstrumentSamples::HasInstance()) {
+    InstrumentSamples* samples = InstrumentSamples::Instance();
+    const std::string instrument = PlayerDataManager::Instance()->GetSelectedKeyName();
+    if (samples->IsPreparing(instrument)) co_await samples->WaitReady(instrument);
+  }
 
   // While the new scene is built its scene object registers itself as the current scene.
   engine::SceneManager::LoadScene(ToString(sceneType));

@@ -273,9 +273,13 @@ bool InstrumentSamples::Settled(std::string_view instrument) const {
   return it == states_.end() || it->second != State::Pending;
 }
 
+bool InstrumentSamples::IsPreparing(std::string_view instrument) const {
+  return !Settled(instrument) || !Settled(kFailInstrument);
+}
+
 engine::Coroutine InstrumentSamples::WaitReady(std::string instrument) {
   Prepare(instrument);
-  while (!Settled(instrument) || !Settled(kFailInstrument)) co_await engine::NextFrame{};
+  while (IsPreparing(instrument)) co_await engine::NextFrame{};
 }
 
 }  // namespace emberglen

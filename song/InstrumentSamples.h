@@ -62,6 +62,8 @@ class InstrumentSamples : public MonoSingleton<InstrumentSamples> {
   void PrepareAll();
   // The instrument's samples are registered.
   bool IsReady(std::string_view instrument) const;
+  // The instrument or the fail sounds are still being loaded or rendered.
+  bool IsPreparing(std::string_view instrument) const;
   // Prepares the instrument and ends once its samples and the fail sounds are registered, or could
   // not be made (the game then plays without them). For the game scene's loading step.
   engine::Coroutine WaitReady(std::string instrument);

@@ -28,6 +28,9 @@
 #include "frame/SceneTitle.h"
 #include "lobby/SceneLobby.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "song/InstrumentSamples.h"
+#include "song/SoundfontFile.h"
+#include "tests/song/ClipLevels.h"
 #include "tests/frame/PopupFixture.h"
 
 namespace emberglen {
@@ -315,6 +318,21 @@ TEST_F(SceneFlow, BackKey) {
   ASSERT_TRUE(SwitchDone());
   back();
   EXPECT_EQ(popups->GetCurrentPopup(), nullptr) << "the title scene does nothing";
+}
+
+TEST_F(SceneFlow, ARunWaitsBehindItsPanelForTheInstrumentBeingMade) {
+  if (!testing::HaveSoundfont()) GTEST_SKIP() << "no SoundFont at " << SoundfontFile::Path();
+  Open("Lobby");
+  InstrumentSamples& samples = *InstrumentSamples::Instance();
+  samples.SetKeys({"D5"});
+  const std::string instrument = PlayerDataManager::Instance()->GetSelectedKeyName();
+  samples.Prepare(instrument);
+  Scenes().LoadSceneAsync(SceneType::Game, LoadingType::Fade_Default, 0.f);
+  // Frames without pause: the fade alone is over long before the SoundFont is even read.
+  for (int frame = 0; frame < 200'000 && counts[SceneType::Game].builds == 0; ++frame) Step();
+  ASSERT_EQ(counts[SceneType::Game].builds, 1);
+  EXPECT_TRUE(samples.IsReady(instrument));
+  EXPECT_TRUE(samples.IsReady("Piano"));
 }
 
 TEST_F(SceneFlow, PauseSavesAndResumingAfterHalfAnHourStartsASession) {

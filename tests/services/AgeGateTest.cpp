@@ -137,7 +137,11 @@ TEST_F(AgeGateTest, FirstStartAsksAfterTheTitleStartUpAndStoresTheAgeWithTheYear
   SceneTitle::isInitComplete = false;
   Gate* gate = CreateGate(server_.Url(kPath));
   ASSERT_TRUE(StepUntilReal([&] { return server_.requests().size() == 1; }));
-  Step(20);
+  // Frames with real time between them: the reply reaches the game even on a busy machine.
+  for (int frame = 0; frame < 20; ++frame) {
+    Step();
+    std::this_thread::sleep_for(10ms);
+  }
   // The reply is in, but the view waits for the title's start-up.
   EXPECT_FALSE(ViewShown());
   EXPECT_FALSE(Gate::IsComplete);
@@ -291,13 +295,7 @@ TEST_F(AgeGateTest, ServerThatNeverAnswersTimesOutAsNotRequired) {
 }
 
 TEST_F(AgeGateTest, ClosedPortCountsAsNotRequired) {
-  std::string url;
-  {
-    // Nothing listens once this server is gone, so the connection is refused.
-    engine::testing::LocalHttpServer gone;
-    url = gone.Url(kPath);
-  }
-  CreateGate(url);
+  CreateGate(engine::testing::ClosedLoopbackUrl(kPath));
   ASSERT_TRUE(StepUntilReal([&] { return Gate::IsComplete; }));
   EXPECT_FALSE(Gate::ShowPopup);
 }

@@ -68,6 +68,16 @@ class ArtCanvas {
   std::vector<uint8_t> rgba_;
 };
 
+// The sprite in `slot` while something still holds it, else a fresh one from `build`: painted art
+// is made on first use and given back once nothing shows it.
+template <typename Build>
+std::shared_ptr<engine::Sprite> CachedSprite(std::weak_ptr<engine::Sprite>& slot, Build build) {
+  if (auto sprite = slot.lock()) return sprite;
+  auto sprite = build();
+  slot = sprite;
+  return sprite;
+}
+
 // Signed distances of the shapes the art is built from, in pixels.
 namespace shape {
 

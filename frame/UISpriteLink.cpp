@@ -17,14 +17,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-template <typename Build>
-std::shared_ptr<engine::Sprite> Cached(std::weak_ptr<engine::Sprite>& slot, Build build) {
-  if (auto sprite = slot.lock()) return sprite;
-  auto sprite = build();
-  slot = sprite;
-  return sprite;
-}
-
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -124,18 +116,18 @@ std::shared_ptr<engine::Sprite> UISpriteLink::jewel() { return ClassicArt::Jewel
 
 std::shared_ptr<engine::Sprite> UISpriteLink::rankUp() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] { return Arrow(true, Color::Hex(0x3CC48A), "ui-rank-up"); });
+  return CachedSprite(slot, [] { return Arrow(true, Color::Hex(0x3CC48A), "ui-rank-up"); });
 }
 
 std::shared_ptr<engine::Sprite> UISpriteLink::rankDown() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] { return Arrow(false, Color::Hex(0xE5484D), "ui-rank-down"); });
+  return CachedSprite(slot, [] { return Arrow(false, Color::Hex(0xE5484D), "ui-rank-down"); });
 }
 
 std::shared_ptr<engine::Sprite> UISpriteLink::rankTop(int position) {
   static std::array<std::weak_ptr<engine::Sprite>, kRankImageCount> slots;
   const int at = std::clamp(position, 0, kRankImageCount - 1);
-  return Cached(slots[static_cast<size_t>(at)], [at] {
+  return CachedSprite(slots[static_cast<size_t>(at)], [at] {
     switch (at) {
       case 0: return Medal(Color::Hex(0xFFE08A), Color::Hex(0xE8A317), "ui-rank-1");
       case 1: return Medal(Color::Hex(0xF1F4FA), Color::Hex(0xA7B1C6), "ui-rank-2");
@@ -150,7 +142,7 @@ std::shared_ptr<engine::Sprite> UISpriteLink::tagImage(TagType tag) {
   static std::weak_ptr<engine::Sprite> fresh;
   switch (tag) {
     case TagType::Hot:
-      return Cached(hot, [] {
+      return CachedSprite(hot, [] {
         ArtCanvas c(96, 96);
         c.Draw(FlameShape, Gradient(Color::Hex(0xFFE27A), Color::Hex(0xFF5A36), 90.f));
         c.Draw([](Vector2 p) { return shape::Circle(p, {48.f, 66.f}, 12.f); },
@@ -158,7 +150,7 @@ std::shared_ptr<engine::Sprite> UISpriteLink::tagImage(TagType tag) {
         return c.Make("ui-tag-hot");
       });
     case TagType::New:
-      return Cached(fresh, [] {
+      return CachedSprite(fresh, [] {
         ArtCanvas c(96, 96);
         c.Draw([](Vector2 p) { return SparkleShape(p, 42.f, 52.f, 38.f); },
                Gradient(Color::Hex(0xB6FFF0), Color::Hex(0x2FD1B5), 96.f));
@@ -176,8 +168,8 @@ std::shared_ptr<engine::Sprite> UISpriteLink::unlockImage(UnlockType unlock) {
   static std::weak_ptr<engine::Sprite> puzzle;
   switch (unlock) {
     case UnlockType::Jewel: return jewel();
-    case UnlockType::AD: return Cached(advert, AdvertIcon);
-    case UnlockType::Puzzle: return Cached(puzzle, PuzzleIcon);
+    case UnlockType::AD: return CachedSprite(advert, AdvertIcon);
+    case UnlockType::Puzzle: return CachedSprite(puzzle, PuzzleIcon);
     case UnlockType::Free: break;
   }
   return nullptr;
@@ -186,7 +178,7 @@ std::shared_ptr<engine::Sprite> UISpriteLink::unlockImage(UnlockType unlock) {
 std::shared_ptr<engine::Sprite> UISpriteLink::difficultyImage(Difficulty difficulty) {
   static std::array<std::weak_ptr<engine::Sprite>, 3> slots;
   const int at = std::clamp(static_cast<int>(difficulty), 0, 2);
-  return Cached(slots[static_cast<size_t>(at)], [difficulty] {
+  return CachedSprite(slots[static_cast<size_t>(at)], [difficulty] {
     switch (difficulty) {
       case Difficulty::Normal: return Pill(Color::Hex(0xFFC45C), Color::Hex(0xE8891E), "ui-difficulty-normal");
       case Difficulty::Hard: return Pill(Color::Hex(0xFF7075), Color::Hex(0xD0313A), "ui-difficulty-hard");
@@ -198,7 +190,7 @@ std::shared_ptr<engine::Sprite> UISpriteLink::difficultyImage(Difficulty difficu
 
 std::shared_ptr<engine::Sprite> UISpriteLink::lockImage() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(96, 96);
     c.Draw([](Vector2 p) { return shape::Arc(p, {48.f, 40.f}, 22.f, std::numbers::pi_v<float>, 2.f * std::numbers::pi_v<float>, 7.f); },
            [](Vector2) { return Color::Hex(0xD9D3F5); });

@@ -19,12 +19,11 @@ Color White(float alpha = 1.f) { return Color{1.f, 1.f, 1.f, alpha}; }
 
 template <typename Paint>
 std::shared_ptr<engine::Sprite> Cached(std::weak_ptr<engine::Sprite>& slot, const char* name, Paint paint) {
-  if (auto sprite = slot.lock()) return sprite;
-  ArtCanvas canvas(kSize, kSize);
-  paint(canvas);
-  auto sprite = canvas.Make(name);
-  slot = sprite;
-  return sprite;
+  return CachedSprite(slot, [&] {
+    ArtCanvas canvas(kSize, kSize);
+    paint(canvas);
+    return canvas.Make(name);
+  });
 }
 
 // A rounded box turned by `degrees` about its centre.

@@ -116,30 +116,50 @@ void LobbySongButton::SetLockUI() {
   lockUI->SetLockUI(songData->unlock, PlayerDataManager::Instance()->GetSongCollect(songData->id), songData->price);
 }
 
-bool LobbySongButton::IsPreviewing() const {
+bool LobbySongButton::IsPreviewing(SongData* song) {
   const SongPlayManager* preview = SongPlayManager::Instance();
-  return songData && songData->isSongLoaded() && preview->currentPlaySong &&
-         preview->currentPlaySong == songData->GetSong();
+  return song && song->isSongLoaded() && preview->currentPlaySong && preview->currentPlaySong == song->GetSong();
+}
+
+float LobbySongButton::PreviewProgress() {
+  return std::clamp(SongPlayManager::Instance()->currentSongPlayedTime / kPreviewTime, 0.f, 1.f);
+}
+
+bool LobbySongButton::StartPreview(SongData& song) {
+  const auto chart = song.GetSong();
+  if (!chart) return false;
+  SongPlayManager::Instance()->PlaySong(chart, false, kPreviewTime);
+  AppEventManager::Instance()->SendSongListenAppEvent(song);
+  return true;
+}
+
+void LobbySongButton::SetFavorite(const SongData& song, bool isOn) {
+  SoundManager::Instance()->PlaySFX("qorv_common_click");
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  if (isOn) {
+    player->AddFavoriteSong(song.id);
+  } else {
+    player->RemoveFavoriteSong(song.id);
+  }
 }
 
 void LobbySongButton::SetSongButton() {
-  showingPreview_ = IsPreviewing();
+  showingPreview_ = IsPreviewing(songData.get());
   SetActive(previewPlayButton, !showingPreview_);
   SetActive(previewStopButton, showingPreview_);
   if (imagePreviewGauge) {
     imagePreviewGauge->gameObject().SetActive(showingPreview_);
     imagePreviewGauge->fillAmount =
-        showingPreview_ ? std::clamp(SongPlayManager::Instance()->currentSongPlayedTime / kPreviewTime, 0.f, 1.f) : 0.f;
+        showingPreview_ ? PreviewProgress() : 0.f;
   }
 }
 
 void LobbySongButton::Update() {
   if (!songData) return;
-  if (IsPreviewing() != showingPreview_) {
+  if (IsPreviewing(songData.get()) != showingPreview_) {
     SetSongButton();
   } else if (showingPreview_ && imagePreviewGauge) {
-    imagePreviewGauge->fillAmount =
-        std::clamp(SongPlayManager::Instance()->currentSongPlayedTime / kPreviewTime, 0.f, 1.f);
+    imagePreviewGauge->fillAmount = PreviewProgress();
   }
 }
 
@@ -164,11 +184,7 @@ void LobbySongButton::SetRanking() {
 }
 
 void LobbySongButton::PlaySong() {
-  if (!songData) return;
-  const auto song = songData->GetSong();
-  if (!song) return;
-  SongPlayManager::Instance()->PlaySong(song, false, kPreviewTime);
-  AppEventManager::Instance()->SendSongListenAppEvent(*songData);
+  if (!songData || !StartPreview(*songData)) return;
   if (parentScroll) {
     parentScroll->RefreshAllItem();
   } else {
@@ -326,14 +342,7 @@ void LobbySongButton::ShowFocus() {
 }
 
 void LobbySongButton::ToggleFavorite(bool isOn) {
-  if (!songData) return;
-  SoundManager::Instance()->PlaySFX("qorv_common_click");
-  PlayerDataManager* player = PlayerDataManager::Instance();
-  if (isOn) {
-    player->AddFavoriteSong(songData->id);
-  } else {
-    player->RemoveFavoriteSong(songData->id);
-  }
+  if (songData) SetFavorite(*songData, isOn);
 }
 
 }  // namespace emberglen

@@ -100,6 +100,13 @@ class LobbySongButton : public DynamicScrollItem<std::shared_ptr<SongData>> {
   // The parts the updated-song card shares with this one.
   // "Easy", "Normal" or "Hard", as the "Difficulty_" keys end.
   static const char* DifficultyName(Difficulty difficulty);
+  // Whether `song` is the one the preview plays, and how far the preview has come (0 to 1).
+  static bool IsPreviewing(SongData* song);
+  static float PreviewProgress();
+  // Starts the 7-second preview of the song and reports it; false for a song without a chart.
+  static bool StartPreview(SongData& song);
+  // The heart: the click, then the favourites list.
+  static void SetFavorite(const SongData& song, bool isOn);
   // The four steps of starting a classic run, for an unlocked song only.
   static void StartClassicRun(const std::shared_ptr<SongData>& song, GameStartPlacement placement);
   // Unlocks by the song's unlock type; `showUnlock` runs once the jewels are paid or the advert has
@@ -120,7 +127,6 @@ class LobbySongButton : public DynamicScrollItem<std::shared_ptr<SongData>> {
   // The card's "Unlock" animation: the lock box pops away and the play button pops in.
   void PlayUnlockAnimation();
   void ResetUnlockAnimation();
-  bool IsPreviewing() const;
 
   bool showingPreview_ = false;
 };

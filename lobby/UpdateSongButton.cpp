@@ -1,6 +1,5 @@
 #include "lobby/UpdateSongButton.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -16,9 +15,7 @@
 #include "frame/UISpriteLink.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/LockUI.h"
-#include "services/AppEventManager.h"
 #include "song/SongPlayManager.h"
-#include "song/SoundManager.h"
 
 namespace emberglen {
 
@@ -54,42 +51,27 @@ void UpdateSongButton::SetObjectByUnlocked() {
   if (lockedBackground) lockedBackground->SetActive(!unlocked);
 }
 
-bool UpdateSongButton::IsPreviewing() const {
-  const SongPlayManager* preview = SongPlayManager::Instance();
-  return songData && songData->isSongLoaded() && preview->currentPlaySong &&
-         preview->currentPlaySong == songData->GetSong();
-}
-
 void UpdateSongButton::SetSongButton() {
-  showingPreview_ = IsPreviewing();
+  showingPreview_ = LobbySongButton::IsPreviewing(songData.get());
   if (previewPlayButton) previewPlayButton->gameObject().SetActive(!showingPreview_);
   if (previewStopButton) previewStopButton->gameObject().SetActive(showingPreview_);
   if (imagePreviewGauge) {
     imagePreviewGauge->gameObject().SetActive(showingPreview_);
-    imagePreviewGauge->fillAmount =
-        showingPreview_ ? std::clamp(SongPlayManager::Instance()->currentSongPlayedTime / LobbySongButton::kPreviewTime,
-                                     0.f, 1.f)
-                        : 0.f;
+    imagePreviewGauge->fillAmount = showingPreview_ ? LobbySongButton::PreviewProgress() : 0.f;
   }
 }
 
 void UpdateSongButton::Update() {
   if (!songData) return;
-  if (IsPreviewing() != showingPreview_) {
+  if (LobbySongButton::IsPreviewing(songData.get()) != showingPreview_) {
     SetSongButton();
   } else if (showingPreview_ && imagePreviewGauge) {
-    imagePreviewGauge->fillAmount =
-        std::clamp(SongPlayManager::Instance()->currentSongPlayedTime / LobbySongButton::kPreviewTime, 0.f, 1.f);
+    imagePreviewGauge->fillAmount = LobbySongButton::PreviewProgress();
   }
 }
 
 void UpdateSongButton::PlaySong() {
-  if (!songData) return;
-  const auto song = songData->GetSong();
-  if (!song) return;
-  SongPlayManager::Instance()->PlaySong(song, false, LobbySongButton::kPreviewTime);
-  AppEventManager::Instance()->SendSongListenAppEvent(*songData);
-  Refresh();
+  if (songData && LobbySongButton::StartPreview(*songData)) Refresh();
 }
 
 void UpdateSongButton::StopSong() {
@@ -127,14 +109,7 @@ engine::Coroutine UpdateSongButton::UnlockRoutine() {
 }
 
 void UpdateSongButton::ToggleFavorite(bool isOn) {
-  if (!songData) return;
-  SoundManager::Instance()->PlaySFX("qorv_common_click");
-  PlayerDataManager* player = PlayerDataManager::Instance();
-  if (isOn) {
-    player->AddFavoriteSong(songData->id);
-  } else {
-    player->RemoveFavoriteSong(songData->id);
-  }
+  if (songData) LobbySongButton::SetFavorite(*songData, isOn);
 }
 
 }  // namespace emberglen

@@ -62,7 +62,6 @@ class UpdateSongButton : public engine::Behaviour {
 
  private:
   engine::Coroutine UnlockRoutine();
-  bool IsPreviewing() const;
 
   bool showingPreview_ = false;
 };

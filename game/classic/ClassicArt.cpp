@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ArtCanvas.h"
 #include "engine/resources/Sprite.h"
 
 namespace emberglen {
@@ -83,19 +84,11 @@ std::vector<Vector2> StarPolygon(Vector2 c, float outer, float inner) {
   return poly;
 }
 
-template <typename Build>
-std::shared_ptr<engine::Sprite> Cached(std::weak_ptr<engine::Sprite>& slot, Build build) {
-  if (auto sprite = slot.lock()) return sprite;
-  auto sprite = build();
-  slot = sprite;
-  return sprite;
-}
-
 }  // namespace
 
 std::shared_ptr<engine::Sprite> ClassicArt::Star() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     Canvas c(96, 96);
     const auto star = StarPolygon({48.f, 51.f}, 46.f, 19.f);
     c.Fill(Color::white(), [&](Vector2 p) { return InPolygon(star, p); });
@@ -105,7 +98,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::Star() {
 
 std::shared_ptr<engine::Sprite> ClassicArt::Crown() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     Canvas c(112, 96);
     const std::vector<Vector2> body = {{10, 78}, {6, 28}, {32, 52}, {56, 16}, {80, 52}, {106, 28}, {102, 78}};
     c.Fill(Color::white(), [&](Vector2 p) {
@@ -118,7 +111,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::Crown() {
 
 std::shared_ptr<engine::Sprite> ClassicArt::Replay() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     Canvas c(96, 96);
     // Three quarters of a ring with an arrow head at its open end.
     c.Fill(Color::white(), [](Vector2 p) {
@@ -135,7 +128,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::Replay() {
 
 std::shared_ptr<engine::Sprite> ClassicArt::Jewel() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     Canvas c(112, 96);
     const std::vector<Vector2> crownPart = {{26, 8}, {86, 8}, {108, 34}, {4, 34}};
     const std::vector<Vector2> pavilion = {{4, 34}, {108, 34}, {56, 92}};
@@ -151,7 +144,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::Jewel() {
 
 std::shared_ptr<engine::Sprite> ClassicArt::PresentBox() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     Canvas c(120, 120);
     const Color red = Color::Hex(0xE5484D), dark = Color::Hex(0xB8323A), gold = Color::Hex(0xFFD27A);
     c.Fill(dark, [](Vector2 p) { return InRoundedBox(14, 52, 106, 116, 8, p); });
@@ -168,7 +161,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::PresentBox() {
 
 std::shared_ptr<engine::Sprite> ClassicArt::WideFace() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     // 2 × 270 wide by 2 × 476.7 high, at a quarter of the canvas size.
     Canvas c(136, 240);
     c.Fill(Color::white(), [](Vector2 p) { return InRoundedBox(2, 61, 134, 179, 6, p); });
@@ -179,7 +172,7 @@ std::shared_ptr<engine::Sprite> ClassicArt::WideFace() {
 std::shared_ptr<engine::Sprite> ClassicArt::StartFace(int modeType) {
   static std::array<std::weak_ptr<engine::Sprite>, 2> slots;
   const int index = std::clamp(modeType, 0, 1);
-  return Cached(slots[static_cast<size_t>(index)], [index] {
+  return CachedSprite(slots[static_cast<size_t>(index)], [index] {
     const Color top = index == 0 ? Color::Hex(0xFFB35C) : Color::Hex(0x8E6CF0);
     const Color bottom = index == 0 ? Color::Hex(0xFF7A3D) : Color::Hex(0x4B3AB8);
     Canvas c(96, 96);

@@ -13,14 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-template <typename Build>
-std::shared_ptr<engine::Sprite> Cached(std::weak_ptr<engine::Sprite>& slot, Build build) {
-  if (auto sprite = slot.lock()) return sprite;
-  auto sprite = build();
-  slot = sprite;
-  return sprite;
-}
-
 // Two lobes and a point, centred in a 128-pixel square.
 float HeartShape(Vector2 p) {
   const float lobes = std::min(shape::Circle(p, {42.f, 46.f}, 28.f), shape::Circle(p, {86.f, 46.f}, 28.f));
@@ -32,7 +24,7 @@ float HeartShape(Vector2 p) {
 
 std::shared_ptr<engine::Sprite> ResultArt::Ring() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(256, 256);
     c.Draw([](Vector2 p) { return std::fabs(shape::Circle(p, {128.f, 128.f}, 112.f)) - 14.f; },
            [](Vector2) { return Color::white(); });
@@ -42,7 +34,7 @@ std::shared_ptr<engine::Sprite> ResultArt::Ring() {
 
 std::shared_ptr<engine::Sprite> ResultArt::Heart() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(128, 128);
     c.Draw(HeartShape, [](Vector2) { return Color::white(); });
     return c.Make("result-heart");
@@ -51,7 +43,7 @@ std::shared_ptr<engine::Sprite> ResultArt::Heart() {
 
 std::shared_ptr<engine::Sprite> ResultArt::HeartOutline() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(128, 128);
     // The heart less a smaller heart about the same middle.
     constexpr float kInner = 1.28f;
@@ -66,7 +58,7 @@ std::shared_ptr<engine::Sprite> ResultArt::HeartOutline() {
 
 std::shared_ptr<engine::Sprite> ResultArt::Play() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(96, 96);
     c.Draw([](Vector2 p) { return shape::Polygon(p, {{26.f, 14.f}, {84.f, 48.f}, {26.f, 82.f}}) - 3.f; },
            [](Vector2) { return Color::white(); });
@@ -76,7 +68,7 @@ std::shared_ptr<engine::Sprite> ResultArt::Play() {
 
 std::shared_ptr<engine::Sprite> ResultArt::Home() {
   static std::weak_ptr<engine::Sprite> slot;
-  return Cached(slot, [] {
+  return CachedSprite(slot, [] {
     ArtCanvas c(96, 96);
     c.Draw([](Vector2 p) {
              const float roof = shape::Polygon(p, {{48.f, 8.f}, {90.f, 46.f}, {6.f, 46.f}}) - 2.f;

@@ -1,17 +1,13 @@
 // Draws the lobby's song panel in a real window from the shipped tables and writes a PNG, so the
 // cards and the tab bar can be checked by eye:
 //   songlist_screenshot_tool OUT.png TAB [--preview] [--updated] [--scroll N] [--size WxH]
-//                            [--texts ROWS.json]
 // TAB is Music, New, Popular or Favorite. --preview starts the second card's preview, --updated
-// opens the updated-songs popup over the panel, --scroll centres list item N, --texts adds
-// localisation rows not yet in the table.
+// opens the updated-songs popup over the panel, and --scroll centres list item N.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -27,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/ClassicArt.h"
@@ -47,7 +42,6 @@ struct Request {
   int scrollTo = -1;
   int width = 1080;
   int height = 1920;
-  std::filesystem::path texts;
 };
 
 bool Parse(int argc, char** argv, Request& request) {
@@ -63,34 +57,11 @@ bool Parse(int argc, char** argv, Request& request) {
       request.scrollTo = std::atoi(argv[++i]);
     } else if (flag == "--size" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &request.width, &request.height) != 2) return false;
-    } else if (flag == "--texts" && i + 1 < argc) {
-      request.texts = argv[++i];
     } else {
       return false;
     }
   }
   return true;
-}
-
-void AddTexts(const std::filesystem::path& file) {
-  if (file.empty()) return;
-  std::ifstream in(file);
-  const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
-  if (!rows.is_array()) return;
-  LocalizingStringManager* texts = LocalizingStringManager::Instance();
-  for (const auto& row : rows) {
-    LocalizingSheetData data;
-    data.key = row.value("key", "");
-    data.en = row.value("en", "");
-    data.ko = row.value("ko", "");
-    data.jp = row.value("jp", "");
-    data.zhtw = row.value("zhtw", "");
-    data.vn = row.value("vn", "");
-    data.id = row.value("id", "");
-    data.pt = row.value("pt", "");
-    data.th = row.value("th", "");
-    texts->dicStringByKey[data.key] = LocalizingStringManager::TextOf(data, texts->language);
-  }
 }
 
 // Some progress, so the cards show every state: tiers, a favourite, part-paid adverts.
@@ -124,7 +95,7 @@ int main(int argc, char** argv) {
   Request request;
   if (!Parse(argc, argv, request)) {
     std::cerr << "usage: songlist_screenshot_tool OUT.png Music|New|Popular|Favorite [--preview] [--updated]"
-                 " [--scroll N] [--size WxH] [--texts ROWS.json]\n";
+                 " [--scroll N] [--size WxH]\n";
     return 2;
   }
   std::string error;
@@ -144,7 +115,6 @@ int main(int argc, char** argv) {
   options.platform.language = "en";
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  AddTexts(request.texts);
   PlayAWhile();
   PopupManager::Instance();
 

@@ -1,10 +1,5 @@
 #include "services/IRVManager.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +23,7 @@ using namespace std::chrono_literals;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using engine::testing::ClosedLoopbackUrl;
 using engine::testing::HttpReply;
 using Options = engine::InternetReachabilityVerifier::Options;
 using Status = IRVManager::Status;
@@ -44,18 +40,6 @@ Options ProbeOptions(std::string url) {
   options.timeoutSeconds = 1.f;
   options.interfaceUp = [] { return true; };
   return options;
-}
-
-std::string ClosedPortUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + kPath;
 }
 
 class IRVManagerTest : public engine::testing::EngineFixture {
@@ -151,7 +135,7 @@ TEST_F(IRVManagerTest, AHandlerRemovedDuringAChangeIsNotCalledForIt) {
 }
 
 TEST_F(IRVManagerTest, AnErrorIsLoggedWithTheCheckersLastError) {
-  IRVManager* manager = Manager(ProbeOptions(ClosedPortUrl()));
+  IRVManager* manager = Manager(ProbeOptions(ClosedLoopbackUrl(kPath)));
   ASSERT_TRUE(StepUntilStatus(manager, Status::Error));
   const std::string error = manager->internetReachabilityVerifier->lastError();
   EXPECT_THAT(error, Not(IsEmpty()));

@@ -1,21 +1,14 @@
 // Shows a house advert of the local ad network in a real window over a lobby-like screen with a
 // popup open, and writes a PNG of it:
-//   ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG [ROWS.json]
-// SECONDS: how long the advert has been up. ROWS.json: extra localisation rows (an array of the
-// table's rows) laid over the shipped table. Exits 3 when a label holds a character no font draws
+//   ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG
+// SECONDS: how long the advert has been up. Exits 3 when a label holds a character no font draws
 // and 4 when the table lacks one of the adverts' texts, naming them.
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/backend/sdl/SdlTextEngine.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +28,7 @@
 #include "services/AdNetwork_Admob.h"
 #include "services/adsdk/MobileAds.h"
 #include "services/adsdk/RewardBasedVideoAd.h"
+#include "tests/support/MissingGlyphs.h"
 
 namespace {
 
@@ -51,45 +45,11 @@ void Pump(engine::Engine& game, double seconds) {
   }
 }
 
-void AddRows(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  const nlohmann::json rows = nlohmann::json::parse(in, nullptr, false);
-  LocalizingStringManager* texts = LocalizingStringManager::Instance();
-  for (const nlohmann::json& row : rows.is_array() ? rows : nlohmann::json::array()) {
-    LocalizingSheetData data;
-    for (auto [field, member] : {std::pair{"en", &data.en}, {"ko", &data.ko}, {"jp", &data.jp}, {"zhtw", &data.zhtw},
-                                 {"vn", &data.vn}, {"id", &data.id}, {"pt", &data.pt}, {"th", &data.th}}) {
-      *member = row.value(field, "");
-    }
-    texts->dicStringByKey[row.value("key", "")] = LocalizingStringManager::TextOf(data, texts->language);
-  }
-}
-
-int ReportMissingGlyphs(engine::GameObject& root) {
-  engine::SdlTextEngine fonts;
-  int labels = 0;
-  std::vector<engine::Text*> texts;
-  root.GetComponentsInChildren<engine::Text>(texts);
-  for (const engine::Text* text : texts) {
-    engine::TextRequest request;
-    request.text = text->text;
-    request.font = text->font;
-    request.language = text->language;
-    const auto missing = fonts.MissingGlyphs(request);
-    if (missing.empty()) continue;
-    ++labels;
-    std::cout << "missing glyphs in " << text->gameObject().name() << ":";
-    for (const char32_t cp : missing) std::printf(" U+%04X", static_cast<unsigned>(cp));
-    std::cout << std::endl;
-  }
-  return labels;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 6) {
-    std::cerr << "usage: ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG [ROWS.json]\n";
+    std::cerr << "usage: ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG\n";
     return 2;
   }
   const std::string mode = argv[2];
@@ -110,7 +70,6 @@ int main(int argc, char** argv) {
   options.platform.language = argv[5];
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  if (argc > 6) AddRows(argv[6]);
 
   engine::GameObject* screen = engine::GameObject::Create("Lobby");
   screen->AddComponent<engine::Canvas>();
@@ -154,7 +113,7 @@ int main(int argc, char** argv) {
   for (const auto& root : game.world().roots()) {
     if (root->name() == "AdOverlay") overlay = root.get();
   }
-  const int broken = overlay ? ReportMissingGlyphs(*overlay) : 0;
+  const int broken = overlay ? engine::testing::ReportMissingGlyphs(*overlay) : 0;
   int untranslated = 0;
   for (const char* key : kAdKeys) {
     if (LocalizingStringManager::Instance()->HasKey(key)) continue;

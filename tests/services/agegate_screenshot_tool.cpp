@@ -3,14 +3,11 @@
 // AGE is typed into the field. Exits 3 when any label holds a character no font draws, and 4 when the table
 // lacks one of the gate's texts, naming them.
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "engine/backend/sdl/SdlTextEngine.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +25,7 @@
 #include "game/classic/ClassicArt.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
 #include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/MissingGlyphs.h"
 
 namespace {
 
@@ -40,27 +38,6 @@ void BuildTitleBackdrop() {
   canvas->AddComponent<engine::CanvasScaler>();
   canvas->AddComponent<engine::Image>()->color = ClassicArt::kBoard;
   PopupStyle::Label(canvas, "Heading", {0.f, 700.f}, {900.f, 160.f}, 120.f, ClassicArt::kGlow)->text = "Emberglen";
-}
-
-// Every shown label's missing characters, printed; returns how many labels had any.
-int ReportMissingGlyphs(engine::GameObject& root) {
-  engine::SdlTextEngine fonts;
-  int labels = 0;
-  std::vector<engine::Text*> texts;
-  root.GetComponentsInChildren<engine::Text>(texts);
-  for (const engine::Text* text : texts) {
-    engine::TextRequest request;
-    request.text = text->text;
-    request.font = text->font;
-    request.language = text->language;
-    const auto missing = fonts.MissingGlyphs(request);
-    if (missing.empty()) continue;
-    ++labels;
-    std::cout << "missing glyphs in " << text->gameObject().name() << ":";
-    for (const char32_t cp : missing) std::printf(" U+%04X", static_cast<unsigned>(cp));
-    std::cout << std::endl;
-  }
-  return labels;
 }
 
 }  // namespace
@@ -115,7 +92,7 @@ int main(int argc, char** argv) {
     game.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));
   }
-  const int broken = ReportMissingGlyphs(*root);
+  const int broken = engine::testing::ReportMissingGlyphs(*root);
   int untranslated = 0;
   for (const char* key : {"AGE_GATE_TITLE", "AGE_GATE_DESC", "AGE_GATE_BUTTON_NAME", "AGE_GATE_PRIVACY_POLICY",
                           "AGE_GATE_TERMS_OF_SERVICE"}) {

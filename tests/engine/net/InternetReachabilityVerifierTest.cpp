@@ -1,10 +1,6 @@
 #include "engine/net/InternetReachabilityVerifier.h"
 
-#include <arpa/inet.h>
 #include <net/if.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +25,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using Clock = std::chrono::steady_clock;
 using Status = InternetReachabilityVerifier::Status;
+using testing::ClosedLoopbackUrl;
 using testing::HttpReply;
 
 constexpr const char* kPath = "/probe";
@@ -52,19 +49,6 @@ std::optional<InternetReachabilityVerifier::Change> NextChange(InternetReachabil
     if (Clock::now() >= deadline) return std::nullopt;
     std::this_thread::sleep_for(1ms);
   }
-}
-
-// A loopback port nothing listens on: bound for a moment to learn a free number, then released.
-std::string ClosedPortUrl() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(fd);
-  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + kPath;
 }
 
 struct ProbeCase {
@@ -116,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Verifier, ARefusedConnectionIsAnErrorWithCurlsReason) {
-  InternetReachabilityVerifier verifier(ProbeOptions(ClosedPortUrl()));
+  InternetReachabilityVerifier verifier(ProbeOptions(ClosedLoopbackUrl(kPath)));
   const auto change = NextChange(verifier);
   ASSERT_TRUE(change);
   EXPECT_EQ(change->status, Status::Error);

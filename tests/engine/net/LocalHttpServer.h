@@ -263,4 +263,11 @@ class LocalHttpServer {
   std::atomic<int> connections_ = 0;
 };
 
+// An address on loopback where nothing listens: a server's, once that server is gone, so a
+// connection is refused.
+inline std::string ClosedLoopbackUrl(std::string_view path) {
+  LocalHttpServer gone;
+  return gone.Url(path);
+}
+
 }  // namespace engine::testing

@@ -16,7 +16,7 @@
 #include "data/RewardInfo.h"
 #include "data/TileData.h"
 #include "data/TileDataLink.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
 
@@ -25,7 +25,7 @@ class SongData;
 
 // The static game content, loaded once from "Sheets/<table>" when the manager is created. Table ids
 // are dense from 0 in row order, so the id-keyed maps list their rows in table order.
-class GameDataManager : public MonoSingleton<GameDataManager> {
+class GameDataManager : public engine::MonoSingleton<GameDataManager> {
  public:
   std::map<int, CustomizeItemData> customizeItemBottom;
   std::map<int, CustomizeItemData> customizeItemTop;

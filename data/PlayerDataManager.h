@@ -9,7 +9,7 @@
 #include "data/RewardInfo.h"
 #include "data/TileData.h"
 #include "data/UserData.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "services/ConsumedBy.h"
 #include "services/EarnedBy.h"
 
@@ -20,7 +20,7 @@ class SongData;
 // The one place where the player's progress changes. Everything happens in memory; the record is
 // written only by SaveData. Ids are table ids; an id outside its table makes an operation do nothing
 // and a lookup return 0, false or none.
-class PlayerDataManager : public MonoSingleton<PlayerDataManager> {
+class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
  public:
   static inline const char* const kUserDataKey = "UserData";
   // A stored record that cannot be read is kept under this prefix plus the local time.

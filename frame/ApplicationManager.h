@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
 
@@ -14,7 +14,7 @@ struct ScreenResolution {
 
 // The application's own events: the screen set at launch, saving when the app goes to the
 // background or quits, a new session after a long absence, and the device's back key.
-class ApplicationManager : public MonoSingleton<ApplicationManager> {
+class ApplicationManager : public engine::MonoSingleton<ApplicationManager> {
  public:
   // What OnApplicationStart asked for. The engine's window already spans the size it reports, so
   // the request is kept and logged rather than applied.

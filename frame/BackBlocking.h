@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/EventHandlers.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class Image;
@@ -13,7 +13,7 @@ class Popup;
 
 // The dimming panel beneath the top popup: takes that popup's colour and closes it when tapped
 // (if the popup allows it).
-class BackBlocking : public MonoSingleton<BackBlocking>, public engine::IPointerClickHandler {
+class BackBlocking : public engine::MonoSingleton<BackBlocking>, public engine::IPointerClickHandler {
  public:
   engine::Image* image = nullptr;
   // The glow of the panel's first child, shown only under a visible dimming.

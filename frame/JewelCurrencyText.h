@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class Text;
@@ -9,7 +9,7 @@ class Text;
 namespace emberglen {
 
 // The jewel counter's label.
-class JewelCurrencyText : public MonoSingleton<JewelCurrencyText> {
+class JewelCurrencyText : public engine::MonoSingleton<JewelCurrencyText> {
  public:
   engine::Text* textJewel = nullptr;
 

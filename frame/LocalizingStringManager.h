@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/Language.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class Text;
@@ -26,7 +26,7 @@ struct LocalizingSheet {
 };
 
 // Every visible text of the game, by key, in the language chosen once from the system language.
-class LocalizingStringManager : public MonoSingleton<LocalizingStringManager> {
+class LocalizingStringManager : public engine::MonoSingleton<LocalizingStringManager> {
  public:
   LocalizingSheet langDatas;
   std::map<std::string, std::string> dicStringByKey;

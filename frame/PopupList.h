@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "frame/PopupType.h"
 
 namespace emberglen {
@@ -14,7 +14,7 @@ namespace emberglen {
 // popup type's name (ToString(type)); its root carries the popup's class. Each popup class offers
 // `static void RegisterTemplate()` (written next to the class, e.g. PopupWarningTemplate.cpp), which
 // calls PopupList::Register; the registry calls every one of them when it is created.
-class PopupList : public MonoSingleton<PopupList> {
+class PopupList : public engine::MonoSingleton<PopupList> {
  public:
   // Parallel lists: the pair at one index is one entry.
   std::vector<PopupType> listPopupType;

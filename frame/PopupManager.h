@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "frame/Popup.h"
 #include "frame/PopupType.h"
 
@@ -21,7 +21,7 @@ class DynamicCanvasScaler;
 // holding the popup container and, inside it, the dimming back panel. Built when the manager is
 // created and kept across scenes. Popups come from the registry's templates through the object
 // pool and go back to it when closed.
-class PopupManager : public MonoSingleton<PopupManager> {
+class PopupManager : public engine::MonoSingleton<PopupManager> {
  public:
   static constexpr int kSortingOrder = 10;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "frame/SceneType.h"
 
 namespace emberglen {
@@ -12,7 +12,7 @@ class SceneLoading;
 
 // Moves the player between scenes behind the loading panels. One switch at a time: a request
 // while one runs is dropped.
-class SceneControlManager : public MonoSingleton<SceneControlManager> {
+class SceneControlManager : public engine::MonoSingleton<SceneControlManager> {
  public:
   // Class-wide so that a scene object can register before the persistent set is up (a scene
   // opened on its own in a test); one run has one of each.

@@ -3,7 +3,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class JewelCurrencyText;
 // The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
 // layer, each its own canvas drawn under the popups (depth 9) or over them (11); the design size of
 // every canvas; and the orientation signal. Built when the manager is created, kept across scenes.
-class UIManager : public MonoSingleton<UIManager> {
+class UIManager : public engine::MonoSingleton<UIManager> {
  public:
   static constexpr int kUnderPopupDepth = 9;
   static constexpr int kOverPopupDepth = 11;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "lobby/DailySpinAccessedBy.h"
 #include "lobby/NoticeMark.h"
 
@@ -19,7 +19,7 @@ class TileIcon;
 // The lobby's controls and notices, owned by the lobby scene (SceneLobby::Build makes it; a manager
 // made on demand elsewhere only keeps the marks' states). Its buttons are "TileSelectButton",
 // "CustomizeButton", "DailySpinButton", "ShareButton", "PVPButton" and "SpeedChallengeButton".
-class LobbyManager : public MonoSingleton<LobbyManager> {
+class LobbyManager : public engine::MonoSingleton<LobbyManager> {
  public:
   // Lobby taps since the last lobby-tap interstitial was shown; outlives the lobby scene.
   static inline int lobbyTapCount = 0;

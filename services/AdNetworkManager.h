@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/RewardInfo.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "services/AdPlacement.h"
 #include "services/BannerADPlcacement.h"
 #include "services/IAdNetwork.h"
@@ -18,7 +18,7 @@ class DynamicCanvasScaler;
 // The one facade every advert goes through, to the ad network adapter made with it (tests may put
 // another in its place). Until InitAds no advert is ever ready: interstitials are skipped and a
 // rewarded request shows the not-loaded warning.
-class AdNetworkManager : public MonoSingleton<AdNetworkManager> {
+class AdNetworkManager : public engine::MonoSingleton<AdNetworkManager> {
  public:
   AdNetworkManager();
   ~AdNetworkManager() override;

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/CustomizePart.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
@@ -28,7 +28,7 @@ struct TileData;
 
 // Reports what the player does as named events with parameters. Until an analytics service is
 // bound, each event is handed to the debug log as one line.
-class AppEventManager : public MonoSingleton<AppEventManager> {
+class AppEventManager : public engine::MonoSingleton<AppEventManager> {
  public:
   enum class InitialLaunchFunnelSteps {
     _01AppLaunched = 0,

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "engine/net/InternetReachabilityVerifier.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
 
 // The connectivity watcher (one per run, persistent): owns the platform's checker and hands its
 // status changes to subscribers on the main thread, in Update, once per change. Every status but
 // Offline counts as connected.
-class IRVManager : public MonoSingleton<IRVManager> {
+class IRVManager : public engine::MonoSingleton<IRVManager> {
  public:
   using Status = engine::InternetReachabilityVerifier::Status;
   using NetworkStateChangeFunction = std::function<void(Status)>;

@@ -11,7 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
 
@@ -22,7 +22,7 @@ class SampleWorker;
 // folder under a fingerprint of the font, the instrument's preset and the key set, and registered
 // with the resources on the main thread. The piano is always prepared too: its "Piano_C1" is the
 // fail sound and a copy named "C1" the speed-challenge fail sound.
-class InstrumentSamples : public MonoSingleton<InstrumentSamples> {
+class InstrumentSamples : public engine::MonoSingleton<InstrumentSamples> {
  public:
   InstrumentSamples();
   ~InstrumentSamples() override;

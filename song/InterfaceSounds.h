@@ -11,7 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class SampleRenderer;
@@ -26,7 +26,7 @@ class SampleWorker;
 // a worker thread, kept in the cache folder under a fingerprint of the SoundFont and the description,
 // and registered with the resources on the main thread. Without a SoundFont the phrases are played
 // by a plain synthesized bell, so the interface never goes silent.
-class InterfaceSounds : public MonoSingleton<InterfaceSounds> {
+class InterfaceSounds : public engine::MonoSingleton<InterfaceSounds> {
  public:
   InterfaceSounds();
   ~InterfaceSounds() override;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
 
@@ -20,7 +20,7 @@ struct ClipNameHash {
 };
 
 // The name-to-clip table every sound of the game is played from.
-class SFXList : public MonoSingleton<SFXList> {
+class SFXList : public engine::MonoSingleton<SFXList> {
  public:
   // Every interface sound the game plays; the ones the app supplies are listed at creation.
   static const std::vector<std::string_view>& SFXNames();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "song/Chord.h"
 #include "song/Note.h"
 #include "song/Song.h"
@@ -18,7 +18,7 @@ class GameBoardManager;
 
 // Sounds the notes of chords, keeping their chart spacing at the tempo the board moves at (in a run)
 // or at a fixed tempo (previews), and plays the lobby's song previews.
-class SongPlayManager : public MonoSingleton<SongPlayManager> {
+class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
  public:
   // A looped preview rests this long between rounds.
   static constexpr float kLoopRestSeconds = 3.f;

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class AudioSource;
@@ -11,7 +11,7 @@ class AudioSource;
 namespace emberglen {
 
 // Every sound of the game: one-shot clips looked up by name in SFXList, played on one audio source.
-class SoundManager : public MonoSingleton<SoundManager> {
+class SoundManager : public engine::MonoSingleton<SoundManager> {
  public:
   engine::AudioSource* audioSource = nullptr;
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "game/classic/TileType.h"
 #include "song/Chord.h"
 #include "song/Note.h"
@@ -24,7 +24,7 @@ class Tile;
 // The scrolling board of the classic run. Its own transform is the board: a rectangle whose
 // anchored y is the scroll offset (0 at set-up, falling as it scrolls). A tile at column c and row r
 // has its bottom-left corner at (c × tileWidth, r × tileHeight) inside it.
-class GameBoardManager : public MonoSingleton<GameBoardManager> {
+class GameBoardManager : public engine::MonoSingleton<GameBoardManager> {
  public:
   static constexpr float tileRatio = 1.76551f;
 

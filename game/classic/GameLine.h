@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class GameObject;
@@ -12,7 +12,7 @@ class GameObject;
 namespace emberglen {
 
 // The column dividers of the board.
-class GameLine : public MonoSingleton<GameLine> {
+class GameLine : public engine::MonoSingleton<GameLine> {
  public:
   std::string linePrefeb = "GameLineDivider";
   std::vector<engine::GameObject*> lines;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/Coroutine.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "song/GameMode.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class SongData;
 // Runs one classic run of `currentSong`: lays the board, waits for a start tile, drives the board
 // every frame, counts the score, raises tier and tempo at the chart's markers, runs bonus time after
 // each play-through, and hands the outcome to the result screen and the player record.
-class GameManager : public MonoSingleton<GameManager> {
+class GameManager : public engine::MonoSingleton<GameManager> {
  public:
   // Set by the lobby before the game scene loads; survives scene changes.
   static inline std::shared_ptr<SongData> currentSong;

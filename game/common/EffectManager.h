@@ -7,7 +7,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "game/common/EffectType.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class DynamicCanvasScaler;
 // jewel counter, and for jewels the counter steps from the old total to the new one as they land.
 // The reward is credited before a flight starts; the flight only shows it. Made on first use with
 // its own overlay canvas, drawn above the popups and the jewel counter.
-class EffectManager : public MonoSingleton<EffectManager> {
+class EffectManager : public engine::MonoSingleton<EffectManager> {
  public:
   static constexpr int kMaxIconCount = 100;
   static constexpr int kSortingOrder = 20;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +18,7 @@ namespace emberglen {
 
 // The pool of reusable objects, keyed by template name: boards, effects and lists take objects from
 // it and give them back, so nothing is built or destroyed while a run plays.
-class ObjectGenerator : public MonoSingleton<ObjectGenerator> {
+class ObjectGenerator : public engine::MonoSingleton<ObjectGenerator> {
  public:
   // First in, first out, over a ring that only grows when it is full, so a steady take-and-return
   // cycle never touches the heap.

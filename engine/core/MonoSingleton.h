@@ -11,22 +11,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-namespace emberglen {
+namespace engine {
 
 // The base of every manager: one class-wide instance, found or made on first use. The registered
 // instance wins; else one already in the loaded scenes; else a new one on a hidden object that
 // lives across scenes. Each manager registers itself when it wakes (the latest one wins).
-template <typename T>
-class MonoSingleton : public engine::Behaviour {
+template <typename T, typename Base = Behaviour>
+class MonoSingleton : public Base {
  public:
   static T* Instance() {
     if (T* registered = instance_.get()) return registered;
-    if (T* found = engine::FindObjectOfType<T>()) {
+    if (T* found = FindObjectOfType<T>()) {
       instance_ = found;
       return found;
     }
-    engine::GameObject* holder = engine::GameObject::Create("(" + TypeName() + ")");
-    engine::DontDestroyOnLoad(holder);
+    GameObject* holder = GameObject::Create("(" + TypeName() + ")");
+    DontDestroyOnLoad(holder);
     T* made = holder->AddComponent<T>();
     instance_ = made;
     return made;
@@ -35,7 +35,10 @@ class MonoSingleton : public engine::Behaviour {
   static bool HasInstance() { return instance_.get() != nullptr; }
 
  protected:
-  void Awake() override { instance_ = static_cast<T*>(this); }
+  void Awake() override {
+    Base::Awake();
+    instance_ = static_cast<T*>(this);
+  }
 
  private:
   static std::string TypeName() {
@@ -45,7 +48,7 @@ class MonoSingleton : public engine::Behaviour {
     return status == 0 && name ? std::string(name.get()) : typeid(T).name();
   }
 
-  static inline engine::Ref<T> instance_;
+  static inline Ref<T> instance_;
 };
 
-}  // namespace emberglen
+}  // namespace engine

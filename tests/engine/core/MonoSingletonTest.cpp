@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frame/MonoSingleton.h"
+#include "engine/core/MonoSingleton.h"
 #include "tests/support/EngineFixture.h"
 
-namespace emberglen {
+namespace engine {
 namespace {
 
 class ScoreKeeper : public MonoSingleton<ScoreKeeper> {
@@ -11,7 +11,7 @@ class ScoreKeeper : public MonoSingleton<ScoreKeeper> {
   int points = 0;
 };
 
-using MonoSingletonAccess = engine::testing::EngineFixture;
+using MonoSingletonAccess = testing::EngineFixture;
 
 TEST_F(MonoSingletonAccess, RegisteredElseFoundElseMade) {
   ScoreKeeper* made = ScoreKeeper::Instance();
@@ -37,4 +37,4 @@ TEST_F(MonoSingletonAccess, ANewEngineStartsWithoutTheOldInstance) {
 }
 
 }  // namespace
-}  // namespace emberglen
+}  // namespace engine

@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "frame/FirstLoadObject.h"
 #include "frame/SceneTestSong.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "song/SongParser.h"

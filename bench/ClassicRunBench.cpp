@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "frame/SceneTestSong.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 
 namespace emberglen::bench {

@@ -15,7 +15,7 @@
 #include "frame/PopupWarning.h"
 #include "frame/SceneControlManager.h"
 #include "frame/UIManager.h"
-#include "game/classic/TileDesign.h"
+#include "game/common/TileDesign.h"
 #include "lobby/PopupTileSelect.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/SongListScroll.h"

@@ -6,8 +6,8 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Time.h"
-#include "game/classic/GameBoardManager.h"
 #include "services/AdNetworkManager.h"
+#include "song/RunTempo.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {
@@ -71,22 +71,18 @@ void SongPlayManager::StopChord(engine::CoroutineHandle routine) {
   if (routine) StopCoroutine(routine);
 }
 
-GameBoardManager* SongPlayManager::CurrentBoard() {
-  return GameBoardManager::HasInstance() ? GameBoardManager::Instance() : nullptr;
-}
-
 engine::Coroutine SongPlayManager::PlayNotes(const std::vector<Note>& noteList, std::optional<float> fixedBPM) {
   const ChordNotes notes(noteList);
   // This manager outlives scenes: a chord whose board went with its scene ends rather than waking
   // under the next run's board.
-  const engine::Ref<GameBoardManager> board = fixedBPM ? nullptr : CurrentBoard();
+  const engine::Ref<RunTempo> board = fixedBPM ? nullptr : RunTempo::Current();
   const bool followsBoard = board.get() != nullptr;
   double t = 0.0;
   size_t next = 0;
   while (next < notes.size()) {
     while (next < notes.size() && IsDue(notes[next].delay, t)) PlayKey(notes[next++].key);
     if (followsBoard && !board.get()) co_return;
-    const float bpm = fixedBPM ? *fixedBPM : followsBoard ? board.get()->currentBPM : 0.f;
+    const float bpm = fixedBPM ? *fixedBPM : followsBoard ? board.get()->CurrentBPM() : 0.f;
     t += static_cast<double>(engine::Time::deltaTime()) * (bpm / 120.0);
     co_await engine::NextFrame{};
   }

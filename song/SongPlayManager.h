@@ -14,8 +14,6 @@
 
 namespace emberglen {
 
-class GameBoardManager;
-
 // Sounds the notes of chords, keeping their chart spacing at the tempo the board moves at (in a run)
 // or at a fixed tempo (previews), and plays the lobby's song previews.
 class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
@@ -53,8 +51,6 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   engine::Coroutine PlayNotes(const std::vector<Note>& noteList, std::optional<float> fixedBPM);
   engine::Coroutine PlaySongCoroutine(std::shared_ptr<const Song> song, float bpm, bool isLoop, float delay,
                                       float playTime);
-  // The board of the current scene, whose tempo in-run chords follow; none outside a run.
-  static GameBoardManager* CurrentBoard();
 
   std::string keyName_;  // reused, so sounding a note does not allocate
 };

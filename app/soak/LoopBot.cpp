@@ -12,7 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"

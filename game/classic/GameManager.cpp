@@ -67,7 +67,9 @@ void GameManager::Init() {
     afterBackground->gameObject().SetActive(true);
     afterBackground->color = {1.f, 1.f, 1.f, 0.f};
   }
-  GameBoardManager::Instance()->SetBoardData(*song, kLineCount);
+  GameBoardManager* board = GameBoardManager::Instance();
+  board->SetRunHost(this);
+  board->SetBoardData(*song, kLineCount);
 }
 
 void GameManager::SetInstrumentPanelPos() {
@@ -81,6 +83,10 @@ void GameManager::SetInstrumentPanelPos() {
 // The instrument toggles arrive with the instrument row of the run screen; until then the panel
 // holds no toggle whose lock state could change.
 void GameManager::RefreshInstrumentButtons() {}
+
+void GameManager::StartTouched(const std::optional<GameMode>& mode) {
+  if (mode) GameStart(*mode);
+}
 
 void GameManager::GameStart(GameMode mode) {
   currentMode = mode;

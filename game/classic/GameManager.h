@@ -5,6 +5,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoSingleton.h"
+#include "game/common/BoardRunHost.h"
 #include "song/GameMode.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class SongData;
 // Runs one classic run of `currentSong`: lays the board, waits for a start tile, drives the board
 // every frame, counts the score, raises tier and tempo at the chart's markers, runs bonus time after
 // each play-through, and hands the outcome to the result screen and the player record.
-class GameManager : public engine::MonoSingleton<GameManager> {
+class GameManager : public engine::MonoSingleton<GameManager>, public BoardRunHost {
  public:
   // Set by the lobby before the game scene loads; survives scene changes.
   static inline std::shared_ptr<SongData> currentSong;
@@ -51,7 +52,7 @@ class GameManager : public engine::MonoSingleton<GameManager> {
   void UpgradeTier(int passedRow);
   void SongClear();
   void BonusEnd();
-  void GameOver(int gameOverRow);
+  void GameOver(int gameOverRow) override;
   void SetGameRestart();
   void GameReStart();
   void ShowGameResult();
@@ -64,6 +65,16 @@ class GameManager : public engine::MonoSingleton<GameManager> {
   void SetInstrumentPanelPos();
   // Brings the instrument toggles up to date after an instrument is unlocked during the run.
   void RefreshInstrumentButtons();
+
+  // The classic run behind a board's run host, or nullptr when another mode's run owns it.
+  static GameManager* Of(BoardRunHost* host) { return dynamic_cast<GameManager*>(host); }
+
+  bool IsPlaying() const override { return isPlaying; }
+  void ShortTileCleared() override { AddScore(1); }
+  void HoldEnded(int points, int) override { AddScore(points); }
+  void TierRowPassed(int passedRow) override { UpgradeTier(passedRow); }
+  void StartTouched(const std::optional<GameMode>& mode) override;
+  void ResumeTouched() override { GameReStart(); }
 
  protected:
   void Start() override;

@@ -1,65 +1,20 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Coroutine.h"
-#include "engine/ui/EventHandlers.h"
-#include "game/classic/TileType.h"
-#include "song/Note.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-}  // namespace engine
+#include "game/common/BoardTile.h"
+#include "game/common/HoldTile.h"
+#include "game/common/ShortTile.h"
+#include "game/common/WideHoldTile.h"
+#include "game/common/WideTile.h"
 
 namespace emberglen {
 
-// One touchable piece of the classic board. The base holds what every tile has and the ordinary
-// touch; each kind overrides some of the virtual operations below, declared in their slot order.
-class Tile : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
- public:
-  // The notes sounded when the tile is touched; empty for start, restart, bonus and present boxes.
-  std::vector<Note> noteList;
-  TileType type = TileType::None;
-  bool isClearTile = false;
-  int col = 0;
-  int row = 0;
-  int length = 1;
-  engine::Image* tileImage = nullptr;
-  // Opacity of the whole tile: 1 fresh, 0.3 touched, 0 collected.
-  engine::CanvasGroup* canvas = nullptr;
-
- protected:
-  // The creation hook: runs once, when the object first becomes live.
-  void Awake() override;
-
- public:
-  virtual void Init();
-  virtual void SetData(const std::vector<Note>& notes, int col, int row, int length);
-  virtual void SetImage();
-  void OnPointerDown(engine::PointerEventData& pointerEventData) override;
-  void OnPointerUp(engine::PointerEventData& pointerEventData) override;
-  virtual void MissTile();
-  virtual int GetTileLength() const;
-  virtual void SetTileSize(float tileWidth, float tileHeight, float tileLength);
-  virtual void SetTilePosition(float tileWidth, float tileHeight, int col, int row);
-  virtual bool IsSameRowTouchGameOver() const;
-  virtual bool IsIgnorableTile() const;
-  virtual engine::Coroutine GameOverTileAnimation();
-
-  static constexpr float kTouchedAlpha = 0.3f;
-
- protected:
-  void SetAlpha(float alpha);
-  // The three reasons every playing kind ignores a touch: already dealt with, run stopped, or an
-  // untouched tile still lies below.
-  bool CanTouchWhilePlaying() const;
-  // Start and restart tiles react only while the run is stopped.
-  bool CanTouchWhileStopped() const;
-  // Upgrades the tier once the last tile of this row is dealt with.
-  void CheckRowComplete();
-  void SetSize(float width, float height);
-};
+// The classic board's tile family: the shared kinds under their classic names. The start and
+// restart tiles, which carry the run's tempo, and the bonus and present-box tiles are classic
+// classes of their own.
+using Tile = BoardTile;
+using TileNormal = ShortTile;
+using TileNormalBig = WideTile;
+using TileLong = HoldTile;
+using TileLongBig = WideHoldTile;
 
 }  // namespace emberglen

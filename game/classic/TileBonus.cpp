@@ -9,11 +9,12 @@
 namespace emberglen {
 
 void TileBonus::OnPointerDown(engine::PointerEventData&) {
-  if (isClearTile || !GameManager::Instance()->isPlaying) return;
+  GameManager* game = GameManager::Of(host());
+  if (isClearTile || !game || !game->isPlaying) return;
   isClearTile = true;
   SoundManager::Instance()->PlaySFX("qorv_ingame_bonus_time_tile_get");
   PlayerDataManager::Instance()->GetReward(RewardInfo{RewardType::Jewel, 1, -1}, EarnedBy::BonusTile);
-  GameManager::Instance()->collectedJewel += 1;
+  game->collectedJewel += 1;
   SetAlpha(0.f);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/classic/Tile.h"
+#include "game/common/BoardTile.h"
 
 namespace emberglen {
 
 // A jewel of bonus time: collected in any order, never ends the run.
-class TileBonus : public Tile {
+class TileBonus : public BoardTile {
  public:
   void OnPointerDown(engine::PointerEventData& pointerEventData) override;
   void MissTile() override;

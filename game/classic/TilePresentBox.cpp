@@ -6,15 +6,11 @@
 
 namespace emberglen {
 
-void TilePresentBox::Init() {
-  Tile::Init();
-  SetAlpha(1.f);
-}
-
 void TilePresentBox::OnPointerDown(engine::PointerEventData&) {
-  if (isClearTile || !GameManager::Instance()->isPlaying) return;
+  GameManager* game = GameManager::Of(host());
+  if (isClearTile || !game || !game->isPlaying) return;
   isClearTile = true;
-  GameManager::Instance()->getPresentBoxCount += 1;
+  game->getPresentBoxCount += 1;
   AppEventManager::Instance()->SendGiftBoxEarnedAppEvent();
   SetAlpha(0.f);
 }
@@ -27,7 +23,7 @@ void TilePresentBox::SetTileSize(float tileWidth, float tileHeight, float tileLe
     const engine::Vector2 picture = tileImage->sprite->size();
     SetSize(tileWidth, tileWidth * (picture.y / picture.x));
   } else {
-    Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+    BoardTile::SetTileSize(tileWidth, tileHeight, tileLength);
   }
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "game/classic/Tile.h"
+#include "game/common/BoardTile.h"
 
 namespace emberglen {
 
 // A present box beside a chord or in bonus time: collected in any order, never ends the run.
-class TilePresentBox : public Tile {
+class TilePresentBox : public BoardTile {
  public:
-  void Init() override;
   void OnPointerDown(engine::PointerEventData& pointerEventData) override;
   void MissTile() override;
   void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;

@@ -1,18 +1,9 @@
 #include "game/classic/TileStart.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/GameManager.h"
-#include "song/GameMode.h"
 
 namespace emberglen {
-
-void TileStart::Awake() {
-  labelScale_.Capture(gameObject(), tileImage);
-  Tile::Awake();
-}
 
 void TileStart::SetStartData(const GameMode& mode) {
   this->mode = mode;
@@ -26,19 +17,9 @@ void TileStart::SetStartData(const GameMode& mode) {
   }
 }
 
-void TileStart::OnPointerDown(engine::PointerEventData&) {
-  if (!CanTouchWhileStopped() || !mode) return;
-  isClearTile = true;
-  SetAlpha(kTouchedAlpha);
-  GameManager::Instance()->GameStart(*mode);
-  GameBoardManager::Instance()->DeleteOtherSameTypeTile_SameRow(this);
-}
-
-void TileStart::MissTile() {}
-
-void TileStart::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
-  SetSize(2.f * tileWidth, tileHeight * tileLength);
-  labelScale_.Apply(2.f * tileWidth);
+void TileStart::OnPointerDown(engine::PointerEventData& pointerEventData) {
+  // A tile laid without a tempo starts nothing.
+  if (mode) StartTile::OnPointerDown(pointerEventData);
 }
 
 }  // namespace emberglen

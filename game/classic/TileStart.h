@@ -3,11 +3,8 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
 
-#include "game/classic/Tile.h"
-#include "game/classic/TileLabelScale.h"
+#include "game/common/StartTile.h"
 #include "song/GameMode.h"
 
 namespace engine {
@@ -18,8 +15,8 @@ class Text;
 
 namespace emberglen {
 
-// Two columns wide, one per play tempo: touching it starts the run at that tempo.
-class TileStart : public Tile {
+// One start tile per play tempo: touching it starts the run at that tempo.
+class TileStart : public StartTile {
  public:
   std::optional<GameMode> mode;
   engine::Text* difficultyText = nullptr;
@@ -29,16 +26,8 @@ class TileStart : public Tile {
   std::array<std::shared_ptr<engine::Sprite>, 2> speedIconSprite;
 
   void SetStartData(const GameMode& mode);
-
+  std::optional<GameMode> StartMode() const override { return mode; }
   void OnPointerDown(engine::PointerEventData& pointerEventData) override;
-  void MissTile() override;
-  void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;
-
- protected:
-  void Awake() override;
-
- private:
-  TileLabelScale labelScale_;
 };
 
 }  // namespace emberglen

@@ -26,7 +26,7 @@
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameResult.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/classic/TileLong.h"
+#include "game/classic/Tile.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 #include "tests/song/SoundTestClips.h"
 

@@ -6,7 +6,8 @@
 
 #include "data/GameDataManager.h"
 #include "engine/core/Coroutine.h"
-#include "game/classic/GameLine.h"
+#include "game/common/BoardTemplates.h"
+#include "game/common/GameLine.h"
 #include "game/classic/TileStart.h"
 #include "game/common/ObjectGenerator.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
@@ -207,7 +208,7 @@ TEST_P(EmptySpaceTouch, EndsTheRunOnlyBesideAnUntouchedTile) {
   Tap({centre.x, std::min(centre.y, 1915.f)});
 
   EXPECT_EQ(game->isPlaying, c.playing && !c.fatal);
-  engine::GameObject* marker = board->gameObject().Find(ClassicTemplates::kTileFail);
+  engine::GameObject* marker = board->gameObject().Find(BoardTemplates::kTileFail);
   EXPECT_EQ(marker != nullptr, c.fatal);
   if (marker) {
     EXPECT_FLOAT_EQ(marker->transform().anchoredPosition.x, board->tileWidth * static_cast<float>(col));

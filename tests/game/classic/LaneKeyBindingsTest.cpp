@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "game/classic/LaneKeyBindings.h"
+#include "game/common/LaneKeyBindings.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {

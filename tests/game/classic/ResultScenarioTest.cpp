@@ -18,7 +18,7 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/PopupGameResult.h"

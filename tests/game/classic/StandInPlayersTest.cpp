@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/InputEvents.h"
-#include "game/classic/AutoPlayer.h"
-#include "game/classic/KeyboardLanes.h"
-#include "game/classic/TileLong.h"
+#include "game/common/AutoPlayer.h"
+#include "game/common/KeyboardLanes.h"
+#include "game/classic/Tile.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
 namespace emberglen {

@@ -12,8 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
-#include "game/classic/TileLong.h"
-#include "game/classic/TileNormalBig.h"
+#include "game/classic/Tile.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
 namespace emberglen {

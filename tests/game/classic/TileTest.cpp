@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/TileFail.h"
-#include "game/classic/TileLong.h"
+#include "game/common/BoardTemplates.h"
+#include "game/common/TileFail.h"
+#include "game/classic/Tile.h"
 #include "game/classic/TileStart.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
@@ -281,7 +282,7 @@ TEST_F(Tiles, TheFailMarkerBlinksAndEndsTransparent) {
   StartFrozen();
   const int col = FreeColumn(3);
   Tap(Centre(col, 3));
-  engine::GameObject* marker = board->gameObject().Find(ClassicTemplates::kTileFail);
+  engine::GameObject* marker = board->gameObject().Find(BoardTemplates::kTileFail);
   ASSERT_NE(marker, nullptr);
   auto* image = marker->GetComponent<engine::Image>();
   const engine::Color shownColor = image->color;

@@ -20,7 +20,7 @@
 #include "frame/PopupManager.h"
 #include "frame/SceneTestSong.h"
 #include "frame/UIManager.h"
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/SceneGame.h"

@@ -1,4 +1,4 @@
-#include "game/classic/TileFail.h"
+#include "game/common/TileFail.h"
 
 #include "engine/ui/Image.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "game/classic/Tile.h"
-#include "game/classic/TileFace.h"
+#include "game/common/BoardTile.h"
+#include "game/common/TileFace.h"
 
 namespace engine {
 class GameObject;
@@ -13,7 +13,7 @@ class RectTransform;
 namespace emberglen {
 
 // Two columns wide, short.
-class TileNormalBig : public Tile {
+class WideTile : public BoardTile {
  public:
   engine::GameObject* customizeTile = nullptr;
   // The shadow under the tile, tinted with the design's shadow colour.
@@ -24,11 +24,9 @@ class TileNormalBig : public Tile {
   void Awake() override;
 
  public:
-  void Init() override;
   void SetImage() override;
-  void OnPointerDown(engine::PointerEventData& pointerEventData) override;
   void SetTileSize(float tileWidth, float tileHeight, float tileLength) override;
-  void SetTilePosition(float tileWidth, float tileHeight, int col, int row) override;
+  int Columns() const override { return 2; }
 
  private:
   // The built face spans twice the tile's height, centred on it; a design's picture covers the tile.

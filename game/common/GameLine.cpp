@@ -1,4 +1,4 @@
-#include "game/classic/GameLine.h"
+#include "game/common/GameLine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"

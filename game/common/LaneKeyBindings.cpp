@@ -1,4 +1,4 @@
-#include "game/classic/LaneKeyBindings.h"
+#include "game/common/LaneKeyBindings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/classic/FootPrintAnimator.h"
+#include "game/common/FootPrintAnimator.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
-#include "game/classic/BoardView.h"
+#include "game/common/BoardView.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/Tile.h"
+#include "game/common/BoardCore.h"
+#include "game/common/BoardTile.h"
 
 namespace emberglen {
 
-BoardView::BoardView(const GameBoardManager& board)
+BoardView::BoardView(const BoardCore& board)
     : board_(board), canvas_(board.gameObject().GetComponentInParent<engine::Canvas>()) {}
 
 engine::Rect BoardView::viewRect() const {
@@ -22,7 +22,7 @@ float BoardView::columnCentreX(int column) const {
   return viewRect().x + (static_cast<float>(column) + 0.5f) * board_.tileWidth;
 }
 
-engine::Vector2 BoardView::TouchPoint(const Tile& tile) const {
+engine::Vector2 BoardView::TouchPoint(const BoardTile& tile) const {
   const engine::Rect tileRect = tile.transform().worldRect();
   const engine::Rect view = viewRect();
   // The middle of the tile's visible part, at most half a row above its lower edge: clear of the

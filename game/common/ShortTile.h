@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/classic/Tile.h"
-#include "game/classic/TileFace.h"
+#include "game/common/BoardTile.h"
+#include "game/common/TileFace.h"
 
 namespace engine {
 class GameObject;
@@ -11,7 +11,7 @@ class RectTransform;
 namespace emberglen {
 
 // One column, one row: the ordinary short tile.
-class TileNormal : public Tile {
+class ShortTile : public BoardTile {
  public:
   // Invisible, taller than the tile, so a touch slightly off it still hits.
   engine::RectTransform* touchSpace = nullptr;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/classic/TileLong.h"
+#include "game/common/HoldTile.h"
 
 namespace emberglen {
 
 // Two columns wide, held: a hold tile in every respect but its width.
-class TileLongBig : public TileLong {
- protected:
+class WideHoldTile : public HoldTile {
+ public:
   int Columns() const override { return 2; }
 };
 

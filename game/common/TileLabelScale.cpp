@@ -1,4 +1,4 @@
-#include "game/classic/TileLabelScale.h"
+#include "game/common/TileLabelScale.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "game/classic/TileLong.h"
+#include "game/common/HoldTile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/FootPrintAnimator.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/GameManager.h"
-#include "game/classic/TileDesign.h"
+#include "game/common/BoardCore.h"
+#include "game/common/BoardRunHost.h"
+#include "game/common/FootPrintAnimator.h"
+#include "game/common/TileDesign.h"
 #include "game/common/ObjectGenerator.h"
 #include "song/SongPlayManager.h"
 
@@ -37,7 +37,7 @@ void ShowPoints(engine::Text& label, int points) {
 
 }  // namespace
 
-void TileLong::Awake() {
+void HoldTile::Awake() {
   face_.Bind(tileImage, defaultImage, Columns());
   if (textScore) originFontSize = textScore->fontSize;
   if (tileImage) originTileWidth = tileImage->transform().size().x;
@@ -53,12 +53,11 @@ void TileLong::Awake() {
     }
     ReturnSoundSpots();
   }
-  Tile::Awake();
+  BoardTile::Awake();
 }
 
-void TileLong::Init() {
-  Tile::Init();
-  SetAlpha(1.f);
+void HoldTile::Init() {
+  BoardTile::Init();
   if (touchImage) touchImage->transform().sizeDelta.y = 0.f;
   if (touchEffect) touchEffect->SetActive(false);
   if (textScore) textScore->gameObject().SetActive(false);
@@ -67,13 +66,13 @@ void TileLong::Init() {
   holding_ = false;
 }
 
-void TileLong::SetData(const std::vector<Note>& notes, int col, int row, int length) {
-  Tile::SetData(notes, col, row, length);
+void HoldTile::SetData(const std::vector<Note>& notes, int col, int row, int length) {
+  BoardTile::SetData(notes, col, row, length);
   ReturnSoundSpots();
   PlaceSoundSpots();
 }
 
-void TileLong::PlaceSoundSpots() {
+void HoldTile::PlaceSoundSpots() {
   if (!soundLine) return;
   const Note* previous = nullptr;
   for (const Note& note : noteList) {
@@ -89,14 +88,14 @@ void TileLong::PlaceSoundSpots() {
   }
 }
 
-void TileLong::ReturnSoundSpots() {
+void HoldTile::ReturnSoundSpots() {
   for (engine::GameObject* spot : soundSpots_) ObjectGenerator::Instance()->UnActiveObject(spot);
   soundSpots_.clear();
 }
 
-void TileLong::SetImage() { face_.Show(TileDesign::LongPicture()); }
+void HoldTile::SetImage() { face_.Show(TileDesign::LongPicture(longPictureItem)); }
 
-void TileLong::OnPointerDown(engine::PointerEventData&) {
+void HoldTile::OnPointerDown(engine::PointerEventData&) {
   if (!CanTouchWhilePlaying()) return;
   playChordCoroutine = SongPlayManager::Instance()->PlayChord_InGame(noteList);
   Touching();
@@ -104,13 +103,13 @@ void TileLong::OnPointerDown(engine::PointerEventData&) {
   isClearTile = true;
 }
 
-void TileLong::OnPointerUp(engine::PointerEventData&) {
+void HoldTile::OnPointerUp(engine::PointerEventData&) {
   if (playChordCoroutine) SongPlayManager::Instance()->StopChord(playChordCoroutine);
   playChordCoroutine = {};
   isTouching = false;
 }
 
-void TileLong::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
+void HoldTile::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
   const float width = static_cast<float>(Columns()) * tileWidth;
   SetSize(width, tileHeight * tileLength);
   face_.Fit();
@@ -131,39 +130,39 @@ void TileLong::SetTileSize(float tileWidth, float tileHeight, float tileLength) 
   }
 }
 
-void TileLong::Touching() {
+void HoldTile::Touching() {
   isTouching = true;
   holding_ = true;
   if (touchEffect) touchEffect->SetActive(true);
   if (footPrintStartAnim) footPrintStartAnim->SetBool("glowStart", true);
   totalHeight_ = tileImage ? tileImage->transform().size().y : transform().size().y;
-  if (touchImage) touchImage->transform().sizeDelta.y = 0.5f * GameBoardManager::Instance()->GetTileHeight();
+  if (touchImage) touchImage->transform().sizeDelta.y = 0.5f * board()->GetTileHeight();
   heldTime_ = 0.f;
   fullTime_ = static_cast<float>(length - 1) * 0.25f + 0.125f;
-  holdSpeed_ = GameBoardManager::Instance()->currentBPM / 120.f;
+  holdSpeed_ = board()->currentBPM / 120.f;
 }
 
-void TileLong::Update() {
+void HoldTile::Update() {
   if (holding_) HoldStep();
 }
 
-void TileLong::HoldStep() {
+void HoldTile::HoldStep() {
   if (!isTouching || heldTime_ > fullTime_) {
     EndHold();
     return;
   }
   if (touchImage) {
     float& height = touchImage->transform().sizeDelta.y;
-    height = std::min(totalHeight_, height + GameBoardManager::Instance()->GetBoardSpeed());
+    height = std::min(totalHeight_, height + board()->GetBoardSpeed());
   }
   heldTime_ += engine::Time::deltaTime() * holdSpeed_;
 }
 
-void TileLong::EndHold() {
+void HoldTile::EndHold() {
   holding_ = false;
   isTouching = false;
   const int points = static_cast<int>(std::floor(heldTime_ * 4.f)) + 1;
-  GameManager::Instance()->AddScore(points);
+  host()->HoldEnded(points, length);
   if (textScore) {
     ShowPoints(*textScore, points);
     textScore->gameObject().SetActive(true);
@@ -173,7 +172,7 @@ void TileLong::EndHold() {
   SetAlpha(kTouchedAlpha);
 }
 
-void TileLong::OnDisable() {
+void HoldTile::OnDisable() {
   // A tile parked mid-hold (a new board laid under the finger) scores nothing later.
   holding_ = false;
   isTouching = false;

@@ -1,17 +1,17 @@
-#include "game/classic/TileNormal.h"
+#include "game/common/ShortTile.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/classic/TileDesign.h"
+#include "game/common/TileDesign.h"
 
 namespace emberglen {
 
-void TileNormal::Awake() {
+void ShortTile::Awake() {
   face_.Bind(tileImage, tileImage ? tileImage->sprite : nullptr);
-  Tile::Awake();
+  BoardTile::Awake();
 }
 
-void TileNormal::SetImage() {
+void ShortTile::SetImage() {
   // A player-made design shows in its own view; without one the picture stays.
   const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
   if (tileImage) tileImage->gameObject().SetActive(!playerView);
@@ -19,8 +19,8 @@ void TileNormal::SetImage() {
   face_.Show(TileDesign::NormalPicture());
 }
 
-void TileNormal::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
-  Tile::SetTileSize(tileWidth, tileHeight, tileLength);
+void ShortTile::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
+  BoardTile::SetTileSize(tileWidth, tileHeight, tileLength);
   face_.Fit();
   if (!touchSpace) return;
   touchSpace->anchorMin = {0.f, 0.f};

@@ -1,4 +1,4 @@
-#include "game/classic/TileFace.h"
+#include "game/common/TileFace.h"
 
 #include "engine/core/RectTransform.h"
 #include "engine/resources/Sprite.h"

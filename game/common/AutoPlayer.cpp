@@ -1,12 +1,12 @@
-#include "game/classic/AutoPlayer.h"
+#include "game/common/AutoPlayer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/classic/BoardView.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/GameManager.h"
-#include "game/classic/Tile.h"
-#include "game/classic/TileStart.h"
+#include "game/common/BoardCore.h"
+#include "game/common/BoardRunHost.h"
+#include "game/common/BoardTile.h"
+#include "game/common/BoardView.h"
+#include "game/common/StartTile.h"
 
 namespace emberglen {
 
@@ -22,18 +22,18 @@ void AutoPlayer::OnDisable() {
 }
 
 void AutoPlayer::LateUpdate() {
-  if (!GameBoardManager::HasInstance() || !GameManager::HasInstance()) return;
-  LiftFingers();
-  TouchTiles();
+  BoardCore* board = BoardCore::Current();
+  if (!board || !board->runHost()) return;
+  LiftFingers(*board);
+  TouchTiles(*board);
 }
 
-void AutoPlayer::LiftFingers() {
-  const GameBoardManager& board = *GameBoardManager::Instance();
+void AutoPlayer::LiftFingers(const BoardCore& board) {
   const BoardView view(board);
   for (size_t i = 0; i < fingers_.size(); ++i) {
     Finger& f = fingers_[i];
     if (!f.down) continue;
-    const Tile* tile = f.tile.get();
+    const BoardTile* tile = f.tile.get();
     bool lift = !f.holding || !tile || !tile->gameObject().activeInHierarchy();
     // A hold ends once the tile's top has come down to where the finger rests.
     if (!lift) lift = tile->transform().worldRect().yMax() <= view.viewRect().yMin() + board.tileHeight * 0.3f;
@@ -43,14 +43,14 @@ void AutoPlayer::LiftFingers() {
   }
 }
 
-bool AutoPlayer::IsHeld(const Tile* tile) const {
+bool AutoPlayer::IsHeld(const BoardTile* tile) const {
   for (const Finger& f : fingers_) {
     if (f.down && f.tile.get() == tile) return true;
   }
   return false;
 }
 
-bool AutoPlayer::Press(Tile& tile, bool hold, const BoardView& view) {
+bool AutoPlayer::Press(BoardTile& tile, bool hold, const BoardView& view) {
   for (size_t i = 0; i < fingers_.size(); ++i) {
     Finger& f = fingers_[i];
     if (f.down) continue;
@@ -61,41 +61,40 @@ bool AutoPlayer::Press(Tile& tile, bool hold, const BoardView& view) {
   return false;
 }
 
-bool AutoPlayer::WantsTouch(const Tile& tile, const BoardView& view) {
-  const GameManager& game = *GameManager::Instance();
-  GameBoardManager& board = *GameBoardManager::Instance();
+bool AutoPlayer::WantsTouch(const BoardTile& tile, const BoardCore& board, const BoardView& view) const {
+  const bool playing = board.runHost()->IsPlaying();
   switch (tile.type) {
     case TileType::Start: {
-      const auto& mode = static_cast<const TileStart&>(tile).mode;
-      return !game.isPlaying && mode && mode->type == startMode;
+      const auto* start = dynamic_cast<const StartTile*>(&tile);
+      const auto mode = start ? start->StartMode() : std::nullopt;
+      return !playing && start && (!mode || mode->type == startMode);
     }
     case TileType::ReStart:
-      return !game.isPlaying;
+      return !playing;
     case TileType::None:
       return false;
     default:
       break;
   }
-  if (!game.isPlaying) return false;
+  if (!playing) return false;
   const engine::Rect r = tile.transform().worldRect();
   const engine::Rect window = view.viewRect();
   if (r.yMin() > window.yMin() + window.height * 0.5f) return false;
-  if (tile.type == TileType::Bonus || tile.type == TileType::PresentBox) return true;
+  if (tile.IsIgnorableTile()) return true;
   return board.IsCurrentTile(&tile);
 }
 
-bool AutoPlayer::IsLeftAlone(Tile& tile) {
+bool AutoPlayer::IsLeftAlone(BoardTile& tile) {
   if (!missAtRow || tile.row != *missAtRow || tile.type == TileType::Start) return false;
   if (!leftAlone_) leftAlone_ = &tile;  // the first tile of the row the bot meets
   return leftAlone_.get() == &tile;
 }
 
-void AutoPlayer::TouchTiles() {
-  GameBoardManager& board = *GameBoardManager::Instance();
+void AutoPlayer::TouchTiles(BoardCore& board) {
   const BoardView view(board);
-  for (Tile* tile : board.createdTile) {
+  for (BoardTile* tile : board.createdTile) {
     if (tile->isClearTile || IsHeld(tile) || !tile->gameObject().activeInHierarchy()) continue;
-    if (!WantsTouch(*tile, view) || IsLeftAlone(*tile)) continue;
+    if (!WantsTouch(*tile, board, view) || IsLeftAlone(*tile)) continue;
     const bool hold = tile->type == TileType::Long || tile->type == TileType::LongBig;
     if (!Press(*tile, hold, view)) return;  // every finger busy: the rest waits for the next frame
   }

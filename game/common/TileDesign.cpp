@@ -1,4 +1,4 @@
-#include "game/classic/TileDesign.h"
+#include "game/common/TileDesign.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ std::shared_ptr<engine::Sprite> TileDesign::NormalPicture() {
   return design ? design->spriteNormal : nullptr;
 }
 
-std::shared_ptr<engine::Sprite> TileDesign::LongPicture() {
+std::shared_ptr<engine::Sprite> TileDesign::LongPicture(LongPictureItem from) {
   if (!IsPlayerDesignSelected()) {
     const TileData* design = PlayerDataManager::Instance()->GetSelectedTile();
     return design ? design->spriteLong : nullptr;
@@ -38,9 +38,11 @@ std::shared_ptr<engine::Sprite> TileDesign::LongPicture() {
   const CustomizedTileData* design = SelectedPlayerDesign();
   if (!design) return nullptr;
   const GameDataManager& tables = *GameDataManager::Instance();
-  const auto lip = tables.customizeItemLip.find(design->lip);
-  if (lip == tables.customizeItemLip.end()) return nullptr;
-  const auto* picture = Entry(tables.tileDataLink.cutomizeLongTileSprite, lip->second.longTileNum);
+  const bool lip = from == LongPictureItem::Lip;
+  const auto& items = lip ? tables.customizeItemLip : tables.customizeItemBottom;
+  const auto item = items.find(lip ? design->lip : design->clothBottom);
+  if (item == items.end()) return nullptr;
+  const auto* picture = Entry(tables.tileDataLink.cutomizeLongTileSprite, item->second.longTileNum);
   return picture ? *picture : nullptr;
 }
 

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/Coroutine.h"
-#include "game/classic/Tile.h"
-#include "game/classic/TileFace.h"
+#include "game/common/BoardTile.h"
+#include "game/common/TileDesign.h"
+#include "game/common/TileFace.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ class FootPrintAnimator;
 
 // One column, `length` rows, held: a fill bar grows while the finger stays down and the points
 // follow the time held.
-class TileLong : public Tile {
+class HoldTile : public BoardTile {
  public:
   bool isTouching = false;
   // Base sizes read when the object is created, to scale the label, effect and footprint.
@@ -35,6 +36,8 @@ class TileLong : public Tile {
   engine::GameObject* touchEffect = nullptr;
   FootPrintAnimator* footPrintStartAnim = nullptr;
   std::string soundSpotPrefeb;
+  // Which worn item of a player-made design gives this board's hold tiles their picture.
+  LongPictureItem longPictureItem = LongPictureItem::Lip;
   std::shared_ptr<engine::Sprite> defaultImage;
   engine::CoroutineHandle playChordCoroutine;
 
@@ -58,10 +61,6 @@ class TileLong : public Tile {
 
   // Chart seconds held so far in the running hold.
   float heldTime() const { return heldTime_; }
-
- protected:
-  // How many board columns the tile spans.
-  virtual int Columns() const { return 1; }
 
  private:
   void HoldStep();

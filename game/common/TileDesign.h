@@ -11,6 +11,10 @@ class Sprite;
 
 namespace emberglen {
 
+// Which worn item of a player-made design gives hold tiles their picture: the lip on the classic and
+// versus boards, the bottom cloth on the speed-challenge board.
+enum class LongPictureItem { Lip, ClothBottom };
+
 // What the selected tile design brings to the board's tiles. Catalogue designs (ids below
 // kFirstPlayerDesignId) carry their own pictures; player-made designs pick theirs by the items
 // they wear.
@@ -25,8 +29,9 @@ class TileDesign {
   // own view shows it) or a design the table lacks.
   static std::shared_ptr<engine::Sprite> NormalPicture();
   // The hold tile's picture: the catalogue design's spriteLong, or for a player design the entry of
-  // the long-tile picture table at its lip item's longTileNum. None when there is no such entry.
-  static std::shared_ptr<engine::Sprite> LongPicture();
+  // the long-tile picture table at the longTileNum of the item it wears as `from`. None when there is
+  // no such entry.
+  static std::shared_ptr<engine::Sprite> LongPicture(LongPictureItem from);
   // The wide tile's shadow colour: the catalogue design's colorShadow, or for a player design the
   // shadow colour table's entry at its top cloth's id. None when there is no such entry.
   static std::optional<engine::Color> ShadowColor();

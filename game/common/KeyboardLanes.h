@@ -5,7 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/input/InputEvents.h"
-#include "game/classic/LaneKeyBindings.h"
+#include "game/common/LaneKeyBindings.h"
 
 namespace emberglen {
 

@@ -5,9 +5,13 @@
 
 namespace emberglen {
 
+class BoardCore;
+
 // The board's background: a touch that no tile caught lands here and goes to the board.
 class BoardBackground : public engine::Behaviour, public engine::IPointerDownHandler {
  public:
+  BoardCore* board = nullptr;
+
   void OnPointerDown(engine::PointerEventData& eventData) override;
 };
 

@@ -1,10 +1,10 @@
-#include "game/classic/TileNormalBig.h"
+#include "game/common/WideTile.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/classic/TileDesign.h"
-#include "game/classic/TileNormal.h"
+#include "game/common/TileDesign.h"
+#include "game/common/ShortTile.h"
 
 namespace emberglen {
 
@@ -18,18 +18,13 @@ void Centre(engine::RectTransform& view, engine::Vector2 size) {
 
 }  // namespace
 
-void TileNormalBig::Awake() {
+void WideTile::Awake() {
   face_.Bind(tileImage, tileImage ? tileImage->sprite : nullptr, 2);
   if (imageShadow) builtShadowColor_ = imageShadow->color;
-  Tile::Awake();
+  BoardTile::Awake();
 }
 
-void TileNormalBig::Init() {
-  Tile::Init();
-  SetAlpha(1.f);
-}
-
-void TileNormalBig::SetImage() {
+void WideTile::SetImage() {
   const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
   if (tileImage) tileImage->gameObject().SetActive(!playerView);
   if (customizeTile) customizeTile->SetActive(playerView);
@@ -38,9 +33,7 @@ void TileNormalBig::SetImage() {
   if (imageShadow) imageShadow->color = TileDesign::ShadowColor().value_or(builtShadowColor_);
 }
 
-void TileNormalBig::OnPointerDown(engine::PointerEventData& pointerEventData) { Tile::OnPointerDown(pointerEventData); }
-
-void TileNormalBig::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
+void WideTile::SetTileSize(float tileWidth, float tileHeight, float tileLength) {
   const float width = 2.f * tileWidth;
   const float height = tileHeight * tileLength;
   SetSize(width, height);
@@ -52,15 +45,11 @@ void TileNormalBig::SetTileSize(float tileWidth, float tileHeight, float tileLen
     touchSpace->anchorMax = {1.f, 1.f};
     touchSpace->pivot = {0.5f, 0.5f};
     touchSpace->anchoredPosition = {};
-    touchSpace->sizeDelta = {0.f, 2.f * TileNormal::kTouchSpaceReach * tileHeight};
+    touchSpace->sizeDelta = {0.f, 2.f * ShortTile::kTouchSpaceReach * tileHeight};
   }
 }
 
-void TileNormalBig::SetTilePosition(float tileWidth, float tileHeight, int col, int row) {
-  Tile::SetTilePosition(tileWidth, tileHeight, col, row);
-}
-
-void TileNormalBig::PlacePicture() {
+void WideTile::PlacePicture() {
   if (!tileImage) return;
   if (face_.showsDesign()) {
     // A design's picture is a nine-slice card: twice the tile's height would put its rim and

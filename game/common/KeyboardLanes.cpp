@@ -1,9 +1,10 @@
-#include "game/classic/KeyboardLanes.h"
+#include "game/common/KeyboardLanes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/classic/BoardView.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/Tile.h"
+#include "game/common/BoardCore.h"
+#include "game/common/BoardTile.h"
+#include "game/common/BoardView.h"
 
 namespace emberglen {
 
@@ -27,11 +28,11 @@ void KeyboardLanes::OnDisable() {
 }
 
 engine::Vector2 KeyboardLanes::LaneTouchPoint(int lane) const {
-  const GameBoardManager& board = *GameBoardManager::Instance();
+  const BoardCore& board = *BoardCore::Current();
   const BoardView view(board);
   const float x = view.columnCentreX(lane);
   // createdTile is lowest first: the first uncleared tile under the column's centre is the lowest.
-  for (const Tile* tile : board.createdTile) {
+  for (const BoardTile* tile : board.createdTile) {
     if (tile->isClearTile || !tile->gameObject().activeInHierarchy()) continue;
     const engine::Rect r = tile->transform().worldRect();
     if (x >= r.xMin() && x < r.xMax()) return view.ToScreen({x, view.TouchPoint(*tile).y});
@@ -41,7 +42,7 @@ engine::Vector2 KeyboardLanes::LaneTouchPoint(int lane) const {
 
 void KeyboardLanes::OnKey(const engine::KeyEvent& event) {
   const auto lane = bindings.LaneOf(event.key);
-  if (!lane || event.repeat || !GameBoardManager::HasInstance()) return;
+  if (!lane || event.repeat || !BoardCore::Current()) return;
   const auto slot = static_cast<size_t>(*lane);
   if (event.down && !down_[slot]) {
     down_[slot] = true;

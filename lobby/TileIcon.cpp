@@ -1,14 +1,14 @@
 #include "lobby/TileIcon.h"
 
-
 #include "data/CustomizedTileData.h"
-#include "data/GameDataManager.h"
 #include "data/TileArt.h"
 #include "data/TileData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "game/classic/ClassicArt.h"
+#include "game/common/CustomizeTileUI.h"
+#include "game/common/TileDesign.h"
 
 namespace emberglen {
 namespace {
@@ -24,7 +24,6 @@ engine::Image* Layer(const char* name, GameObject* parent) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().Stretch();
   engine::Image* image = o->AddComponent<engine::Image>();
-  image->preserveAspect = true;
   image->raycastTarget = false;
   return image;
 }
@@ -39,30 +38,16 @@ void ShowLayer(engine::Image* image, std::shared_ptr<engine::Sprite> sprite) {
 
 void TileIcon::SetIcon(const TileData& tileData) {
   if (imageShadow) imageShadow->color = tileData.colorShadow;
-  if (customizeTile) customizeTile->SetActive(false);
+  if (customizeTile) customizeTile->gameObject().SetActive(false);
   ShowLayer(imageTile, tileData.spriteNormal);
 }
 
 void TileIcon::SetIcon(const CustomizedTileData& customizedTileData) {
-  const GameDataManager& tables = *GameDataManager::Instance();
-  const auto& shadows = tables.tileDataLink.cutomizeShadowColor;
-  const int top = customizedTileData.clothTop;
-  if (imageShadow) {
-    imageShadow->color = top >= 0 && static_cast<size_t>(top) < shadows.size() ? shadows[static_cast<size_t>(top)]
-                                                                               : ClassicArt::kShadow;
-  }
+  if (imageShadow) imageShadow->color = TileDesign::ShadowColor(customizedTileData).value_or(ClassicArt::kShadow);
   if (imageTile) imageTile->gameObject().SetActive(false);
-  if (customizeTile) customizeTile->SetActive(true);
-  if (customizeBody) {
-    customizeBody->sprite = tables.tileDataLink.customizeBody;
-    customizeBody->color = customizedTileData.bodyColor;
-  }
-  const int worn[kCustomizePartCount] = {customizedTileData.clothBottom, customizedTileData.clothTop,
-                                         customizedTileData.hair, customizedTileData.eye, customizedTileData.lip};
-  for (int part = 0; part < kCustomizePartCount; ++part) {
-    const CustomizeItemData* item = tables.GetCustomizeItemData(worn[part], static_cast<CustomizePart>(part));
-    ShowLayer(customizeItems[static_cast<size_t>(part)], item ? item->itemSprite : nullptr);
-  }
+  if (!customizeTile) return;
+  customizeTile->gameObject().SetActive(true);
+  customizeTile->SetData(customizedTileData);
 }
 
 TileIcon* TileIcon::Create(GameObject* parent, const char* name, Vector2 position, float height) {
@@ -83,21 +68,8 @@ TileIcon* TileIcon::Create(GameObject* parent, const char* name, Vector2 positio
   icon->imageShadow->raycastTarget = false;
 
   icon->imageTile = Layer("Tile", root);
-  icon->imageTile->preserveAspect = false;
-
-  icon->customizeTile = GameObject::Create("CustomizeTile", root);
-  icon->customizeTile->transform().Stretch();
-  engine::Image* card = icon->customizeTile->AddComponent<engine::Image>();
-  card->sprite = shapes.RoundedRect(12);
-  card->type = engine::Image::Type::Sliced;
-  card->color = ClassicArt::kTile;
-  card->raycastTarget = false;
-  icon->customizeBody = Layer("Body", icon->customizeTile);
-  static constexpr const char* kPartNames[kCustomizePartCount] = {"ClothBottom", "ClothTop", "Hair", "Eye", "Lip"};
-  for (int part = 0; part < kCustomizePartCount; ++part) {
-    icon->customizeItems[static_cast<size_t>(part)] = Layer(kPartNames[part], icon->customizeTile);
-  }
-  icon->customizeTile->SetActive(false);
+  icon->customizeTile = CustomizeTileUI::Create(root, "CustomizeTile");
+  icon->customizeTile->gameObject().SetActive(false);
   return icon;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-
-#include "data/CustomizePart.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
@@ -13,6 +10,7 @@ class Image;
 
 namespace emberglen {
 
+class CustomizeTileUI;
 struct CustomizedTileData;
 struct TileData;
 
@@ -24,15 +22,12 @@ class TileIcon : public engine::Behaviour {
   engine::Image* imageShadow = nullptr;
   // A built-in tile's short picture.
   engine::Image* imageTile = nullptr;
-  // A design's drawing: the tile card, the body and one layer per part.
-  engine::GameObject* customizeTile = nullptr;
-  engine::Image* customizeBody = nullptr;
-  std::array<engine::Image*, kCustomizePartCount> customizeItems{};
+  // A design's drawing.
+  CustomizeTileUI* customizeTile = nullptr;
 
   // Built-in tile: its short picture and its shadow colour.
   void SetIcon(const TileData& tileData);
-  // Design: its drawing and the shadow colour of its ClothTop item (`cutomizeShadowColor`); an
-  // item the tables lack leaves its layer empty.
+  // Design: its drawing and the shadow colour of its ClothTop item (`cutomizeShadowColor`).
   void SetIcon(const CustomizedTileData& customizedTileData);
 
   // Builds an icon of tile proportions `height` units high, centred on `position` in `parent`.

@@ -10,6 +10,7 @@
 #include "game/classic/ClassicArt.h"
 #include "game/common/BoardBackground.h"
 #include "game/common/BoardCore.h"
+#include "game/common/CustomizeTileUI.h"
 #include "game/common/FootPrintAnimator.h"
 #include "game/common/GameLine.h"
 #include "game/common/HoldTile.h"
@@ -75,6 +76,14 @@ void AddAccent(GameObject& root) {
   AddImage(*accent, engine::GeneratedSprites::Get().RoundedRect(5), ClassicArt::kEmber.WithAlpha(0.85f), true, false);
 }
 
+// A player-made design's drawing, shown instead of the face when one is selected.
+CustomizeTileUI* AddDesignView(GameObject& parent) {
+  CustomizeTileUI* view = CustomizeTileUI::Create(&parent, "CustomizeTile");
+  view->card->sprite = engine::GeneratedSprites::Get().RoundedRect(kRadius);
+  view->gameObject().SetActive(false);
+  return view;
+}
+
 engine::RectTransform* AddTouchSpace(GameObject& root) {
   GameObject* space = Child("TouchSpace", root);
   space->transform().Stretch();
@@ -130,6 +139,8 @@ Text* BoardTemplates::AddLabel(GameObject& parent, const char* name, float size,
 
 void BoardTemplates::BuildShort(GameObject& root, ShortTile& tile) {
   BuildCard(root, tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kTile, kGap)->raycastTarget = false;
+  tile.customizeTile = AddDesignView(root);
+  tile.customizeTile->transform().Stretch({kGap, kGap});
   AddAccent(root);
   tile.touchSpace = AddTouchSpace(root);
 }
@@ -143,6 +154,7 @@ void BoardTemplates::BuildWide(GameObject& root, WideTile& tile) {
   frame->transform().Stretch({kGap, kGap});
   Image* face = AddFace(*frame, ClassicArt::WideFace(), ClassicArt::kTile, false, 0.f);
   face->raycastTarget = false;
+  tile.customizeTile = AddDesignView(root);
   AddAccent(root);
   tile.tileImage = face;
   tile.touchSpace = AddTouchSpace(root);

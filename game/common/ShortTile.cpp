@@ -13,9 +13,8 @@ void ShortTile::Awake() {
 
 void ShortTile::SetImage() {
   // A player-made design shows in its own view; without one the picture stays.
-  const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
+  const bool playerView = TileDesign::ShowSelectedPlayerDesign(customizeTile);
   if (tileImage) tileImage->gameObject().SetActive(!playerView);
-  if (customizeTile) customizeTile->SetActive(playerView);
   face_.Show(TileDesign::NormalPicture());
 }
 

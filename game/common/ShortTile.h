@@ -10,13 +10,15 @@ class RectTransform;
 
 namespace emberglen {
 
+class CustomizeTileUI;
+
 // One column, one row: the ordinary short tile.
 class ShortTile : public BoardTile {
  public:
   // Invisible, taller than the tile, so a touch slightly off it still hits.
   engine::RectTransform* touchSpace = nullptr;
   // The player-design view, shown instead of the picture for a player-made design.
-  engine::GameObject* customizeTile = nullptr;
+  CustomizeTileUI* customizeTile = nullptr;
 
  protected:
   void Awake() override;

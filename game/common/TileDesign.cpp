@@ -5,6 +5,8 @@
 #include "data/CustomizedTileData.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/core/GameObject.h"
+#include "game/common/CustomizeTileUI.h"
 
 namespace emberglen {
 
@@ -15,12 +17,21 @@ const T* Entry(const std::vector<T>& table, int index) {
   return index >= 0 && static_cast<size_t>(index) < table.size() ? &table[static_cast<size_t>(index)] : nullptr;
 }
 
-const CustomizedTileData* SelectedPlayerDesign() {
+}  // namespace
+
+const CustomizedTileData* TileDesign::SelectedPlayerDesign() {
   PlayerDataManager* player = PlayerDataManager::Instance();
-  return player->GetCustomizedTileData(player->GetSelectedTileID());
+  const int id = player->GetSelectedTileID();
+  return IsPlayerDesign(id) ? player->GetCustomizedTileData(id) : nullptr;
 }
 
-}  // namespace
+bool TileDesign::ShowSelectedPlayerDesign(CustomizeTileUI* view) {
+  const CustomizedTileData* design = SelectedPlayerDesign();
+  if (!view) return false;
+  view->gameObject().SetActive(design != nullptr);
+  if (design) view->SetData(*design);
+  return design != nullptr;
+}
 
 bool TileDesign::IsPlayerDesignSelected() { return IsPlayerDesign(PlayerDataManager::Instance()->GetSelectedTileID()); }
 
@@ -53,8 +64,11 @@ std::optional<engine::Color> TileDesign::ShadowColor() {
     return design->colorShadow;
   }
   const CustomizedTileData* design = SelectedPlayerDesign();
-  if (!design) return std::nullopt;
-  const auto* color = Entry(GameDataManager::Instance()->tileDataLink.cutomizeShadowColor, design->clothTop);
+  return design ? ShadowColor(*design) : std::nullopt;
+}
+
+std::optional<engine::Color> TileDesign::ShadowColor(const CustomizedTileData& design) {
+  const auto* color = Entry(GameDataManager::Instance()->tileDataLink.cutomizeShadowColor, design.clothTop);
   return color ? std::optional<engine::Color>(*color) : std::nullopt;
 }
 

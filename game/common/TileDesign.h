@@ -7,9 +7,12 @@
 
 namespace engine {
 class Sprite;
-}
+}  // namespace engine
 
 namespace emberglen {
+
+class CustomizeTileUI;
+struct CustomizedTileData;
 
 // Which worn item of a player-made design gives hold tiles their picture: the lip on the classic and
 // versus boards, the bottom cloth on the speed-challenge board.
@@ -24,6 +27,11 @@ class TileDesign {
 
   static bool IsPlayerDesign(int id) { return id >= kFirstPlayerDesignId; }
   static bool IsPlayerDesignSelected();
+  // The selected player-made design, or none (a catalogue design, or a number no design has).
+  static const CustomizedTileData* SelectedPlayerDesign();
+  // Shows `view` drawing the selected player design when there is one, else hides it. Returns
+  // whether it shows.
+  static bool ShowSelectedPlayerDesign(CustomizeTileUI* view);
 
   // The short tile's picture: the catalogue design's spriteNormal. None for a player design (its
   // own view shows it) or a design the table lacks.
@@ -35,6 +43,8 @@ class TileDesign {
   // The wide tile's shadow colour: the catalogue design's colorShadow, or for a player design the
   // shadow colour table's entry at its top cloth's id. None when there is no such entry.
   static std::optional<engine::Color> ShadowColor();
+  // The shadow colour of a player design: the shadow colour table's entry at its top cloth's id.
+  static std::optional<engine::Color> ShadowColor(const CustomizedTileData& design);
 };
 
 }  // namespace emberglen

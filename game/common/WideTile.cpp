@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "game/common/TileDesign.h"
+#include "game/common/CustomizeTileUI.h"
 #include "game/common/ShortTile.h"
 
 namespace emberglen {
@@ -25,9 +26,8 @@ void WideTile::Awake() {
 }
 
 void WideTile::SetImage() {
-  const bool playerView = TileDesign::IsPlayerDesignSelected() && customizeTile;
+  const bool playerView = TileDesign::ShowSelectedPlayerDesign(customizeTile);
   if (tileImage) tileImage->gameObject().SetActive(!playerView);
-  if (customizeTile) customizeTile->SetActive(playerView);
   face_.Show(TileDesign::NormalPicture());
   PlacePicture();
   if (imageShadow) imageShadow->color = TileDesign::ShadowColor().value_or(builtShadowColor_);

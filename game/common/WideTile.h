@@ -12,10 +12,12 @@ class RectTransform;
 
 namespace emberglen {
 
+class CustomizeTileUI;
+
 // Two columns wide, short.
 class WideTile : public BoardTile {
  public:
-  engine::GameObject* customizeTile = nullptr;
+  CustomizeTileUI* customizeTile = nullptr;
   // The shadow under the tile, tinted with the design's shadow colour.
   engine::Image* imageShadow = nullptr;
   engine::RectTransform* touchSpace = nullptr;

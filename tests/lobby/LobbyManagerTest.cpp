@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "frame/PopupWarning.h"
 #include "lobby/PopupTileSelect.h"
+#include "game/common/CustomizeTileUI.h"
 #include "lobby/TileIcon.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -92,7 +93,7 @@ TEST_F(Lobby, SelectedTileShowsTheTileRowsNameAndPicture) {
   const TileIcon& icon = *lobby().tileIcon;
   EXPECT_EQ(icon.imageTile->sprite, tile.spriteNormal);
   EXPECT_TRUE(icon.imageTile->gameObject().activeSelf());
-  EXPECT_FALSE(icon.customizeTile->activeSelf());
+  EXPECT_FALSE(icon.customizeTile->gameObject().activeSelf());
   EXPECT_EQ(icon.imageShadow->color, tile.colorShadow);
 }
 
@@ -112,12 +113,12 @@ TEST_F(Lobby, SelectedDesignAboveTenThousandIsDrawnAsTheEditorDressesIt) {
   player().SelectTile(10003);
   EXPECT_EQ(lobby().tileNameText->text, "Starry");
   const TileIcon& icon = *lobby().tileIcon;
-  EXPECT_TRUE(icon.customizeTile->activeSelf());
+  EXPECT_TRUE(icon.customizeTile->gameObject().activeSelf());
   EXPECT_FALSE(icon.imageTile->gameObject().activeSelf());
   EXPECT_EQ(icon.imageShadow->color, engine::Color::Hex(0x225588)) << "the ClothTop item's shadow colour";
-  EXPECT_EQ(icon.customizeBody->sprite, tables.tileDataLink.customizeBody);
-  EXPECT_EQ(icon.customizeBody->color, design.bodyColor);
-  const auto layer = [&](CustomizePart part) { return icon.customizeItems[static_cast<size_t>(part)]; };
+  EXPECT_EQ(icon.customizeTile->body->sprite, tables.tileDataLink.customizeBody);
+  EXPECT_EQ(icon.customizeTile->body->color, design.bodyColor);
+  const auto layer = [&](CustomizePart part) { return icon.customizeTile->items[static_cast<size_t>(part)]; };
   EXPECT_EQ(layer(CustomizePart::ClothTop)->sprite, PartItems(CustomizePart::ClothTop).at(1).itemSprite);
   EXPECT_EQ(layer(CustomizePart::Hair)->sprite, PartItems(CustomizePart::Hair).at(2).itemSprite);
   EXPECT_FALSE(layer(CustomizePart::Eye)->gameObject().activeSelf()) << "an item without a picture draws nothing";

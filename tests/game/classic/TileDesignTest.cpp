@@ -13,6 +13,8 @@
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/classic/Tile.h"
+#include "game/common/CustomizeTileUI.h"
+#include "game/common/TileDesign.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
 namespace emberglen {
@@ -172,7 +174,7 @@ struct PlayerLongCase {
 };
 void PrintTo(const PlayerLongCase& c, std::ostream* os) { *os << c.name; }
 
-class PlayerDesign : public TileDesigns, public ::testing::WithParamInterface<PlayerLongCase> {
+class PlayerDesignLongPicture : public TileDesigns {
  protected:
   void SetUp() override {
     TileDesigns::SetUp();
@@ -191,6 +193,8 @@ class PlayerDesign : public TileDesigns, public ::testing::WithParamInterface<Pl
 
   std::vector<std::shared_ptr<engine::Sprite>> longPictures;
 };
+
+class PlayerDesign : public PlayerDesignLongPicture, public ::testing::WithParamInterface<PlayerLongCase> {};
 
 TEST_P(PlayerDesign, HoldTilesTakeTheLongPictureOfTheLipItem) {
   const PlayerLongCase& c = GetParam();
@@ -214,28 +218,51 @@ INSTANTIATE_TEST_SUITE_P(Lips, PlayerDesign,
                                            PlayerLongCase{"LipItemUnknown", 9, 0, -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TileDesigns, APlayerDesignShadesTheWideTileByItsTopClothAndKeepsShortTilesVisible) {
+TEST_F(TileDesigns, APlayerDesignIsDrawnOnShortAndWideTilesAndShadesTheWideTileByItsTopCloth) {
   player->JustChangeSelectedTileID(7);
-  const std::vector<Tile*> tiles = LayRow3("F0", 1, TileType::NormalBig);
-  ASSERT_EQ(tiles.size(), 1u);
-  auto* wide = dynamic_cast<TileNormalBig*>(tiles[0]);
+  LayAll({Key("E0", 3), Key("F0", 4)});
+  auto* wide = dynamic_cast<TileNormalBig*>(TileAt(4, TileType::NormalBig));
+  auto* shortTile = dynamic_cast<TileNormal*>(TileAt(3, TileType::Normal));
   ASSERT_NE(wide, nullptr);
+  ASSERT_NE(shortTile, nullptr);
   const engine::Color built = wide->imageShadow->color;
-  const Face builtFace = FaceOf(*wide);
+  EXPECT_FALSE(shortTile->customizeTile->gameObject().activeSelf()) << "a catalogue design shows its picture";
 
   tables->tileDataLink.cutomizeShadowColor = {engine::Color::Hex(0x112233), engine::Color::Hex(0x445566)};
+  tables->tileDataLink.customizeBody = Picture("body", 154);
   player->JustChangeSelectedTileID(kPlayerDesign);
   CustomizedTileData& design = *player->GetCustomizedTileData(kPlayerDesign);
   design.clothTop = 1;
-  wide->SetImage();
+  design.bodyColor = engine::Color::Hex(0xC08A6A);
+  for (Tile* tile : {static_cast<Tile*>(shortTile), static_cast<Tile*>(wide)}) {
+    tile->SetImage();
+    const CustomizeTileUI* view = tile == wide ? wide->customizeTile : shortTile->customizeTile;
+    EXPECT_TRUE(view->gameObject().activeInHierarchy()) << tile->gameObject().name();
+    EXPECT_FALSE(tile->tileImage->gameObject().activeSelf()) << tile->gameObject().name();
+    EXPECT_EQ(view->body->sprite, tables->tileDataLink.customizeBody);
+    EXPECT_EQ(view->body->color, design.bodyColor);
+  }
   EXPECT_EQ(wide->imageShadow->color, engine::Color::Hex(0x445566));
-  // Without the design view the built face stays in sight.
-  EXPECT_TRUE(wide->tileImage->gameObject().activeInHierarchy());
-  EXPECT_EQ(FaceOf(*wide), builtFace);
 
   design.clothTop = 2;  // past the colour table
   wide->SetImage();
   EXPECT_EQ(wide->imageShadow->color, built);
+
+  player->JustChangeSelectedTileID(kPlayerDesign + 40);  // a number no design has
+  shortTile->SetImage();
+  EXPECT_FALSE(shortTile->customizeTile->gameObject().activeSelf());
+  EXPECT_TRUE(shortTile->tileImage->gameObject().activeSelf()) << "the built face stands in";
+}
+
+TEST_F(PlayerDesignLongPicture, TheSpeedBoardTakesItFromTheBottomCloth) {
+  tables->customizeItemBottom[4].longTileNum = 1;
+  tables->customizeItemLip[2].longTileNum = 2;
+  design().clothBottom = 4;
+  design().lip = 2;
+  EXPECT_EQ(TileDesign::LongPicture(LongPictureItem::ClothBottom), longPictures[1]);
+  EXPECT_EQ(TileDesign::LongPicture(LongPictureItem::Lip), longPictures[2]);
+  design().clothBottom = 5;  // an item the table lacks
+  EXPECT_EQ(TileDesign::LongPicture(LongPictureItem::ClothBottom), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// Plays a chart with the bot in a real window and writes a PNG of the board mid-run, with the tile
+// design given, so what a design brings to the board's tiles can be checked by eye:
+//   board_screenshot_tool OUT.png CHART TILE_NUMBER [FRAMES]
+// A tile number of 10000 or more selects a player design, dressed with one item of each part.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "data/CustomizedTileData.h"
+#include "data/PlayerDataManager.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DesktopBackend.h"
+#include "frame/SceneTestSong.h"
+#include "game/classic/SceneGame.h"
+#include "game/common/AutoPlayer.h"
+
+int main(int argc, char** argv) {
+  using namespace emberglen;
+  if (argc < 4) {
+    std::cerr << "usage: board_screenshot_tool OUT.png CHART TILE_NUMBER [FRAMES]\n";
+    return 2;
+  }
+  const int tileNumber = std::stoi(argv[3]);
+  const int frames = argc > 4 ? std::stoi(argv[4]) : 400;
+  std::string error;
+  auto backend = engine::CreateDesktopBackend({}, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return 1;
+  }
+  engine::EngineOptions options;
+  options.platform.dataFolder = std::filesystem::temp_directory_path() / ("emberglen-board-shot-" + std::to_string(getpid()));
+  std::filesystem::remove_all(options.platform.dataFolder);
+  engine::Engine game(std::move(backend), options);
+  engine::InstallDefaultSystems(game);
+
+  PlayerDataManager& player = *PlayerDataManager::Instance();
+  player.isFirstPlay = false;
+  if (tileNumber >= 10000) {
+    CustomizedTileData& design = *player.GetCustomizedTileData(tileNumber);
+    design.clothBottom = 2;
+    design.clothTop = 3;
+    design.hair = 4;
+    design.eye = 2;
+    design.lip = 3;
+    design.bodyColor = engine::Color::Hex(0xE8B894);
+  }
+  player.JustChangeSelectedTileID(tileNumber);
+  SceneGame::Register();
+  SceneTestSong::Register();
+  SceneTestSong::chartFile = argv[2];
+  engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
+  engine::GameObject* players = engine::GameObject::Create("Players");
+  engine::DontDestroyOnLoad(players);
+  players->AddComponent<AutoPlayer>();
+
+  game.ScheduleScreenshot(engine::Time::frameCount() + frames, argv[1]);
+  game.Run(frames + 1);
+  std::filesystem::remove_all(options.platform.dataFolder);
+  return std::filesystem::exists(argv[1]) ? 0 : 1;
+}

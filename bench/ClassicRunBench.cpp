@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BudgetReport.h"
+#include "bench/ReturningPlayer.h"
+#include "bench/ScratchFolder.h"
+#include "bench/ShortForm.h"
+#include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -23,11 +28,11 @@ namespace {
 constexpr int kChords = 2000;
 constexpr double kUpdateBudgetMicros = 300.0;
 constexpr int kMeasuredFrames = 5000;  // 100 s of a run
+constexpr int kShortFormFrames = 50;
 
 // A long chart at 240 BPM in both tempos: short tiles with holds, pairs and wide tiles mixed in,
 // and three tier markers.
 std::filesystem::path WriteLongChart(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
   const auto file = folder / "long_run.json";
   std::ofstream out(file);
   out << R"({"header": {"name": "Long run", "slow": "240,0", "fast": "240,0"}, "tracks": [{"notes": [)";
@@ -51,15 +56,17 @@ std::filesystem::path WriteLongChart(const std::filesystem::path& folder) {
 // An autoplayed Crown run of the long chart: the cost of the game's frame once the board is set up.
 void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
-  const auto folder = std::filesystem::temp_directory_path() / "emberglen-bench-run";
-  engine::EngineOptions options;
-  options.platform.dataFolder = folder / "data";
-  options.platform.cacheFolder = folder / "cache";
-  options.seed = 7;
-  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
+  const ScratchFolder folder("run");
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(7));
   engine::InstallDefaultSystems(engine);
+  // Both start tiles are laid for a returning player only.
+  StoreReturningPlayerRecord();
+  if (PlayerDataManager::Instance()->GetIsFirstPlay()) {
+    state.SkipWithError("the returning player's record did not load");
+    return;
+  }
   SceneTestSong::Register();
-  SceneTestSong::chartFile = WriteLongChart(folder);
+  SceneTestSong::chartFile = WriteLongChart(folder.path());
   engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");
   engine::DontDestroyOnLoad(bot);
@@ -87,12 +94,16 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
   const double p99 = micros[static_cast<size_t>(static_cast<double>(micros.size() - 1) * 0.99)];
   state.counters["p99_us"] = p99;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(micros.size());
-  if (!stillPlaying) state.SkipWithError("the run ended during the measured frames");
-  if (allocations != 0) state.SkipWithError("frames of a run allocated on the heap");
-  if (p99 > kUpdateBudgetMicros) state.SkipWithError("p99 of a run frame went over 0.3 ms");
-  std::filesystem::remove_all(folder);
+  if (!stillPlaying) {
+    state.SkipWithError("the run ended during the measured frames");
+    return;
+  }
+  ReportBudget(state, {{allocations != 0, "frames of a run allocated on the heap"},
+                       {p99 > kUpdateBudgetMicros, "p99 of a run frame over 0.3 ms"}});
 }
-BENCHMARK(BM_AutoplayedCrownRunFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoplayedCrownRunFrame)
+    ->Iterations(Sized(kMeasuredFrames, kShortFormFrames))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace emberglen::bench

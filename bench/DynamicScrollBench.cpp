@@ -1,10 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BudgetReport.h"
+#include "bench/ScratchFolder.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -61,11 +62,8 @@ DynamicScroll<int>* BuildList(const std::vector<int>& records) {
 // views recycled per frame. Once built, scrolling must not touch the heap.
 void BM_ScrollThousandRecordList(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
-  engine::EngineOptions options;
-  options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-bench";
-  options.platform.cacheFolder = options.platform.dataFolder / "cache";
-  options.seed = 1;
-  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
+  const ScratchFolder folder("scroll");
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(1));
   engine::InstallDefaultSystems(engine);
   std::vector<int> records;
   for (int i = 0; i < 1000; ++i) records.push_back(i);
@@ -93,7 +91,7 @@ void BM_ScrollThousandRecordList(benchmark::State& state) {
   state.counters["rebinds_per_frame"] =
       benchmark::Counter(static_cast<double>(ShadedRow::rebinds - rebindsBefore) / frames);
   state.counters["views"] = benchmark::Counter(static_cast<double>(list->items.size()));
-  if (allocations != 0) state.SkipWithError("scrolling a built list allocated on the heap");
+  ReportBudget(state, {{allocations != 0, "scrolling a built list allocated on the heap"}});
 }
 BENCHMARK(BM_ScrollThousandRecordList)->Unit(benchmark::kMicrosecond);
 

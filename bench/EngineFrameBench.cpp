@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BudgetReport.h"
+#include "bench/ScratchFolder.h"
 #include "bench/UiTreeScene.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -13,20 +15,13 @@
 namespace emberglen::bench {
 namespace {
 
-engine::EngineOptions QuietOptions() {
-  engine::EngineOptions options;
-  options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-bench";
-  options.platform.cacheFolder = options.platform.dataFolder / "cache";
-  options.seed = 1;
-  return options;
-}
-
 constexpr double kFrameBudgetMicros = 500.0;
 
 // One frame over a tree of 2,000 UI objects where nothing changes: the cost of a quiet lobby.
 void BM_QuietFrameOver2000UiObjects(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
-  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), QuietOptions());
+  const ScratchFolder folder("quiet-frame");
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(1));
   engine::InstallDefaultSystems(engine);
   BuildUiTree(2000);
   for (int i = 0; i < 10; ++i) engine.Step();  // settle caches, text and first-frame work
@@ -39,8 +34,9 @@ void BM_QuietFrameOver2000UiObjects(benchmark::State& state) {
   const double microsPerFrame = spent.count() / static_cast<double>(state.iterations());
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-  if (allocations != 0) state.SkipWithError("a steady-state frame allocated on the heap");
-  if (microsPerFrame > kFrameBudgetMicros) state.SkipWithError("a quiet frame went over its 0.5 ms budget");
+  state.counters["us_per_frame"] = microsPerFrame;
+  ReportBudget(state, {{allocations != 0, "a steady-state frame allocated on the heap"},
+                       {microsPerFrame > kFrameBudgetMicros, "a quiet frame went over 0.5 ms"}});
 }
 BENCHMARK(BM_QuietFrameOver2000UiObjects)->Unit(benchmark::kMicrosecond);
 

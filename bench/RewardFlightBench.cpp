@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BudgetReport.h"
+#include "bench/ScratchFolder.h"
+#include "bench/ShortForm.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -32,11 +34,8 @@ bool AllIconsParked() {
 // counter, the counter's step and the icons' return to the pool. Each iteration is one flight.
 void BM_HundredJewelFlightFrames(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
-  engine::EngineOptions options;
-  options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-bench-flight";
-  options.platform.cacheFolder = options.platform.dataFolder / "cache";
-  options.seed = 3;
-  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
+  const ScratchFolder folder("flight");
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(3));
   engine::InstallDefaultSystems(engine);
   PlayerDataManager* player = PlayerDataManager::Instance();
   UIManager* ui = UIManager::Instance();
@@ -79,11 +78,13 @@ void BM_HundredJewelFlightFrames(benchmark::State& state) {
   state.counters["frames_per_flight"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["us_per_frame"] = spent.count() / frames;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
-  if (!landed || !AllIconsParked()) state.SkipWithError("a flight did not land");
-  if (allocations != 0) state.SkipWithError("frames of a reward flight allocated on the heap");
-  std::filesystem::remove_all(options.platform.dataFolder);
+  if (!landed || !AllIconsParked()) {
+    state.SkipWithError("a flight did not land");
+    return;
+  }
+  ReportBudget(state, {{allocations != 0, "frames of a reward flight allocated on the heap"}});
 }
-BENCHMARK(BM_HundredJewelFlightFrames)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredJewelFlightFrames)->Iterations(Sized(20, 2))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace emberglen::bench

@@ -8,6 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "bench/BudgetReport.h"
+#include "bench/ScratchFolder.h"
+#include "bench/ShortForm.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -51,12 +54,8 @@ struct Launch {
   bool ok = false;
 };
 
-Launch RunLaunch(const std::filesystem::path& folder) {
-  engine::EngineOptions options;
-  options.platform.dataFolder = folder / "data";
-  options.platform.cacheFolder = folder / "cache";
-  options.seed = 7;
-  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
+Launch RunLaunch(const ScratchFolder& folder) {
+  engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(7));
   engine::InstallDefaultSystems(engine);
   engine.Step();
 
@@ -89,12 +88,6 @@ Launch RunLaunch(const std::filesystem::path& folder) {
   return launch;
 }
 
-std::filesystem::path FreshFolder(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
 bool CheckSoundfont(benchmark::State& state) {
   if (std::filesystem::is_regular_file(SoundfontFile::Path())) return true;
   state.SkipWithError("no SoundFont installed (fluid-soundfont-gm)");
@@ -108,9 +101,7 @@ void BM_SampleRenderFirstLaunch(benchmark::State& state) {
   const int instruments = static_cast<int>(InstrumentSamples::DefaultInstruments().size());
   Launch worst;
   for (auto _ : state) {
-    const auto folder = FreshFolder("emberglen-bench-samples-cold");
-    const Launch launch = RunLaunch(folder);
-    std::filesystem::remove_all(folder);
+    const Launch launch = RunLaunch(ScratchFolder("samples-cold"));
     if (!launch.ok || launch.renderedSets != instruments) {
       state.SkipWithError("the samples were not all rendered");
       return;
@@ -125,17 +116,17 @@ void BM_SampleRenderFirstLaunch(benchmark::State& state) {
   state.counters["slowest_frame_cpu_ms"] = worst.slowestFrameMillis;
   state.counters["slowest_frame_wall_ms"] = worst.slowestFrameWallMillis;
   state.counters["clip_MB"] = static_cast<double>(worst.registeredBytes) / (1024.0 * 1024.0);
-  if (worst.readyMillis > kRenderBudgetSeconds * 1000.0) state.SkipWithError("rendering took over 2 s");
-  if (worst.slowestFrameMillis > kFrameBudgetMillis) state.SkipWithError("a frame took over 2 ms while rendering");
-  if (static_cast<double>(worst.registeredBytes) > kMemoryBudgetBytes) state.SkipWithError("samples take over 64 MB");
+  ReportBudget(state, {{worst.readyMillis > kRenderBudgetSeconds * 1000.0, "rendering took over 2 s"},
+                       {worst.slowestFrameMillis > kFrameBudgetMillis, "a frame took over 2 ms while rendering"},
+                       {static_cast<double>(worst.registeredBytes) > kMemoryBudgetBytes, "samples take over 64 MB"}});
 }
-BENCHMARK(BM_SampleRenderFirstLaunch)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleRenderFirstLaunch)->Iterations(Sized(3, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A later launch: everything read back from the cache.
 void BM_SampleRenderCachedLaunch(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
   if (!CheckSoundfont(state)) return;
-  const auto folder = FreshFolder("emberglen-bench-samples-warm");
+  const ScratchFolder folder("samples-warm");
   if (!RunLaunch(folder).ok) {
     state.SkipWithError("the first launch did not render the samples");
     return;
@@ -152,14 +143,13 @@ void BM_SampleRenderCachedLaunch(benchmark::State& state) {
     worst.slowestFrameWallMillis = std::max(worst.slowestFrameWallMillis, launch.slowestFrameWallMillis);
     state.SetIterationTime(launch.readyMillis / 1000.0);
   }
-  std::filesystem::remove_all(folder);
   state.counters["load_ms"] = worst.readyMillis;
   state.counters["slowest_frame_cpu_ms"] = worst.slowestFrameMillis;
   state.counters["slowest_frame_wall_ms"] = worst.slowestFrameWallMillis;
-  if (worst.readyMillis > kCachedLaunchBudgetMillis) state.SkipWithError("a cached launch took over 200 ms");
-  if (worst.slowestFrameMillis > kFrameBudgetMillis) state.SkipWithError("a frame took over 2 ms while loading");
+  ReportBudget(state, {{worst.readyMillis > kCachedLaunchBudgetMillis, "a cached launch took over 200 ms"},
+                       {worst.slowestFrameMillis > kFrameBudgetMillis, "a frame took over 2 ms while loading"}});
 }
-BENCHMARK(BM_SampleRenderCachedLaunch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleRenderCachedLaunch)->Iterations(Sized(5, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace emberglen::bench

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "bench/BudgetReport.h"
+#include "bench/ScratchFolder.h"
+#include "bench/ShortForm.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTap.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -31,6 +33,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTouches = 1000;
+constexpr int kShortFormTouches = 20;
 constexpr int kBufferFrames = 256;
 constexpr double kMedianLimitMs = 3.0;
 constexpr double kP99LimitMs = 6.0;
@@ -89,12 +92,8 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   const int rate = device->sampleRate();
   const std::string driver = device->driver();
 
-  const auto folder = std::filesystem::temp_directory_path() / "emberglen-bench-touch";
-  engine::EngineOptions options;
-  options.platform.dataFolder = folder / "data";
-  options.platform.cacheFolder = folder / "cache";
-  options.seed = 11;
-  engine::Engine engine(std::make_unique<MixerBackend>(std::move(device)), options);
+  const ScratchFolder folder("touch");
+  engine::Engine engine(std::make_unique<MixerBackend>(std::move(device)), folder.EngineOptions(11));
   engine::InstallDefaultSystems(engine);
   engine::GameObject* canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>();
@@ -123,11 +122,12 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   const double periodSeconds = static_cast<double>(bufferFrames) / rate;
   std::mt19937 random(20261223);
   std::uniform_real_distribution<double> phase(0.0, 2.0 * periodSeconds);
+  const int touches = Sized(kTouches, kShortFormTouches);
   std::vector<double> latencies;
-  latencies.reserve(kTouches);
+  latencies.reserve(static_cast<size_t>(touches));
   int lost = 0;
   for (auto _ : state) {
-    for (int touch = 0; touch < kTouches; ++touch) {
+    for (int touch = 0; touch < touches; ++touch) {
       std::this_thread::sleep_for(std::chrono::duration<double>(phase(random)));
       onsetNs = 0;
       armed = true;
@@ -162,15 +162,11 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   state.counters["buffer_frames"] = bufferFrames;
   state.counters["rate_hz"] = rate;
   state.counters["unheard"] = lost;
-  state.SetLabel(driver);
-  if (lost > 0) {
-    state.SkipWithError("some touches never reached the mixer");
-  } else if (bufferFrames > kBufferFrames) {
-    state.SkipWithError("the device would not run at a 256-frame buffer");
-  } else if (median >= kMedianLimitMs || p99 >= kP99LimitMs) {
-    state.SkipWithError("touch-to-sound latency over budget (median 3 ms, p99 6 ms)");
-  }
-  std::filesystem::remove_all(folder);
+  ReportBudget(state,
+               {{lost > 0, "some touches were not heard within 200 ms"},
+                {bufferFrames > kBufferFrames, "the device would not run at a 256-frame buffer"},
+                {median >= kMedianLimitMs || p99 >= kP99LimitMs, "latency over 3 ms median or 6 ms p99"}},
+               driver);
 }
 BENCHMARK(BM_TouchToSoundLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

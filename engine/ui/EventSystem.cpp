@@ -27,6 +27,8 @@ bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* objec
 
 EventSystem::EventSystem() : previous_(gCurrent) {
   gCurrent = this;
+  // Deeper than any stack of graphics under one point, so a raycast never grows the list mid-run.
+  hits_.reserve(32);
   Input::SetPointerListener([this](const PointerEvent& event) { HandlePointer(event); });
 }
 

@@ -66,8 +66,8 @@ class GameManager : public engine::MonoSingleton<GameManager> {
   void RefreshInstrumentButtons();
 
  protected:
+  void Awake() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

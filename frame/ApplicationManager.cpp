@@ -34,8 +34,8 @@ bool ApplicationManager::BackButtonControl() {
   if (SceneControlManager::HasInstance() && SceneControlManager::Instance()->isSwitching()) return true;
   PopupManager* popups = PopupManager::Instance();
   if (Popup* popup = popups->GetCurrentPopup()) {
-    // One that may not close keeps the key all the same.
-    if (popup->canBackButtonClose) popup->OnBackButtonPress();
+    // A closing popup has had its answer; one that may not close keeps the key all the same.
+    if (popup->canBackButtonClose && !popup->isClosing()) popup->OnBackButtonPress();
     return true;
   }
   if (SceneControlManager::currentSceneType != SceneType::Lobby) return false;

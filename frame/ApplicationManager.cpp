@@ -5,14 +5,13 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
+#include "engine/input/BackKeyRouter.h"
 #include "engine/platform/Platform.h"
 #include "frame/Popup.h"
 #include "frame/PopupCommon.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "services/AppEventManager.h"
-#include "services/adsdk/MobileAds.h"
 
 namespace emberglen {
 
@@ -23,25 +22,29 @@ void ApplicationManager::OnApplicationStart() {
                     ", full screen, " + std::to_string(resolution.refreshRate) + " Hz");
 }
 
-void ApplicationManager::Update() { BackButtonControl(); }
+void ApplicationManager::Awake() {
+  MonoSingleton::Awake();
+  engine::BackKeyRouter::Register(engine::BackKeyLayer::Popup, *this, [this] { return BackButtonControl(); });
+}
 
-void ApplicationManager::BackButtonControl() {
-  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+bool ApplicationManager::BackButtonControl() {
   // The loading panel covers the popup layer: a dialog opened now would be unseen, and a question
-  // opened during the wait would outlive the switch's closing of the popups.
-  if (SceneControlManager::HasInstance() && SceneControlManager::Instance()->isSwitching()) return;
-  if (adsdk::MobileAds::IsFullScreenAdOpen()) return;
+  // opened during the wait would outlive the switch's closing of the popups. The leaving scene
+  // has nothing left to do with the key either.
+  if (SceneControlManager::HasInstance() && SceneControlManager::Instance()->isSwitching()) return true;
   PopupManager* popups = PopupManager::Instance();
   if (Popup* popup = popups->GetCurrentPopup()) {
-    if (popup->canBackButtonClose) popup->OnBackButtonPress();
-    return;
+    // A closing popup has had its answer; one that may not close keeps the key all the same.
+    if (popup->canBackButtonClose && !popup->isClosing()) popup->OnBackButtonPress();
+    return true;
   }
-  if (SceneControlManager::currentSceneType != SceneType::Lobby) return;
+  if (SceneControlManager::currentSceneType != SceneType::Lobby) return false;
   if (auto* question = dynamic_cast<PopupCommon*>(popups->Open(PopupType::PopupCommon))) {
     question->SetData(QuestionMessageType::Quit_Game, [] {
       if (engine::Engine::Exists()) engine::Engine::Get().Quit();
     });
   }
+  return true;
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {

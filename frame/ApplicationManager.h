@@ -23,13 +23,13 @@ class ApplicationManager : public engine::MonoSingleton<ApplicationManager> {
   // Once, when the application starts: the current screen size, full screen, 60 Hz.
   static void OnApplicationStart();
 
-  // Only on the frame the back (escape) key goes down and no switch runs: the top popup's back
-  // action when it allows one, else in the lobby the question whether to quit; the run scenes
-  // handle the key themselves.
-  void BackButtonControl();
+  // The back key, after a full-screen advert and before the scene: the top popup's back action
+  // when it allows one, else in the lobby the question whether to quit. Returns whether it took
+  // the key; it takes it whenever a popup is open, in the lobby, and during a scene switch.
+  bool BackButtonControl();
 
  protected:
-  void Update() override;
+  void Awake() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

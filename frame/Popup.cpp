@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/PopupManager.h"
 
 namespace emberglen {
@@ -38,8 +39,30 @@ void Popup::OnPopupClose() {
   if (onClosed) onClosed();
 }
 
+void Popup::FadeOutAndClose(float seconds) {
+  if (closing_) return;
+  engine::CanvasGroup* group = gameObject().GetComponent<engine::CanvasGroup>();
+  if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();
+  SetClosing(true);
+  // Takes over from an opening fade still running on the group.
+  engine::DOKill(*group);
+  alphaBeforeFade_ = group->alpha;
+  closeTween_ = engine::DOFade(*group, 0.f, seconds).SetLink(*this).OnComplete([this] { OnPopupClose(); });
+}
+
+void Popup::SetClosing(bool closing) {
+  closing_ = closing;
+  if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = !closing;
+}
+
 void Popup::OnDisable() {
-  // A popup hidden or pooled mid-animation keeps its full size for its next showing.
+  // A popup hidden or pooled mid-animation keeps its full size and opacity for its next showing;
+  // a close fade cut short by a scene switch or a popup above it closes nothing later.
+  if (closeTween_.IsActive()) closeTween_.Kill();
+  if (alphaBeforeFade_) {
+    if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->alpha = *alphaBeforeFade_;
+    alphaBeforeFade_.reset();
+  }
   if (!isPlayingTween) return;
   openTween_.Kill();
   isPlayingTween = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -12,6 +13,10 @@ namespace emberglen {
 // Base of every dialog on the popup stack. Instances are pooled and reused, so a popup sets its
 // whole state afresh in its data setter and in OnPopupShow; the flags below are set by each
 // popup's template and keep those values between uses.
+//
+// A popup takes no touches from the moment it starts closing until the stack opens it again, and
+// the stack gives a closing popup neither the back key nor a tap on the back panel. The base owns
+// the blocksRaycasts of the popup's CanvasGroup for this.
 class Popup : public engine::Behaviour {
  public:
   PopupType type = PopupType::PopupNone;
@@ -45,14 +50,29 @@ class Popup : public engine::Behaviour {
   // instance by the action keeps its new one).
   virtual void OnPopupClose();
 
+  bool isClosing() const { return closing_; }
+
  protected:
-  // Restores the full scale of an interrupted open animation; overrides call it.
+  // Fades the popup out and then closes it through OnPopupClose; it takes no touches from now on.
+  // A second request while it fades does nothing.
+  void FadeOutAndClose(float seconds);
+  // Restores the full scale of an interrupted open animation and the opacity of a close fade;
+  // overrides call it.
   void OnDisable() override;
 
  private:
+  friend class PopupManager;
+  // Set by the stack when it pops this popup and by the close fade; cleared by the stack when it
+  // opens this popup or shows it again from under a hiding one.
+  void SetClosing(bool closing);
+
   engine::Tween openTween_;
   // The scale the open animation grows to, kept while a replay interrupts a running one.
   engine::Vector2 openScale_{1.f, 1.f};
+  engine::Tween closeTween_;
+  // The opacity before the close fade began, given back for the next showing.
+  std::optional<float> alphaBeforeFade_;
+  bool closing_ = false;
 };
 
 }  // namespace emberglen

@@ -71,6 +71,7 @@ Popup* PopupManager::Open(PopupType type, std::function<void()> closeEvent) {
   }
   popup->type = type;
   popup->closeEvent = std::move(closeEvent);
+  popup->SetClosing(false);
   const auto size = panelSize_.try_emplace(type, object->transform().sizeDelta).first;
   object->transform().sizeDelta = size->second;
 
@@ -90,8 +91,10 @@ void PopupManager::Close() {
   ApplySceneCurrencyLayer();
   Popup* closed = openedPopupList.back();
   openedPopupList.pop_back();
+  closed->SetClosing(true);
   if (Popup* top = GetCurrentPopup()) {
     if (!closed->canOverlapPopup) {
+      top->SetClosing(false);
       top->gameObject().SetActive(true);
       top->PlayOpenAnimation();
     }
@@ -116,7 +119,7 @@ PopupType PopupManager::GetCurrentPopupType() const {
 
 void PopupManager::CloseByBackBlock() {
   Popup* top = GetCurrentPopup();
-  if (top && top->useBackBlockClose) top->OnPopupClose();
+  if (top && top->useBackBlockClose && !top->isClosing()) top->OnPopupClose();
 }
 
 void PopupManager::SetBackBlockBlur() {

@@ -1,6 +1,7 @@
 #include "engine/core/DefaultSystems.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/BackKeyRouter.h"
 #include "engine/net/WebRequestSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +11,7 @@ namespace engine {
 
 void InstallDefaultSystems(Engine& engine) {
   engine.AddSystem<EventSystem>();
+  engine.AddSystem<BackKeyRouter>();
   engine.AddSystem<TweenManager>();
   engine.AddSystem<WebRequestSystem>();
   engine.AddSystem<UiSystem>();

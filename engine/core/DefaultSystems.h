@@ -4,7 +4,8 @@ namespace engine {
 
 class Engine;
 
-// Adds the engine systems every game session runs (tweens, UI, web completions), in frame order.
+// Adds the engine systems every game session runs (UI input, the back key, tweens, web completions,
+// UI drawing), in frame order.
 void InstallDefaultSystems(Engine& engine);
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Random.h"
-#include "engine/input/Input.h"
+#include "engine/input/BackKeyRouter.h"
 #include "engine/ui/Image.h"
 #include "frame/PopupManager.h"
 #include "game/classic/GameBoardManager.h"
@@ -38,10 +38,13 @@ void GameManager::Start() {
   SetInstrumentPanelPos();
 }
 
-void GameManager::Update() {
-  if (extraUI && extraUI->activeSelf() && !isStartGame && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+void GameManager::Awake() {
+  MonoSingleton::Awake();
+  engine::BackKeyRouter::Register(engine::BackKeyLayer::Scene, *this, [this] {
+    if (!extraUI || !extraUI->activeSelf() || isStartGame) return false;
     ReturnToLobby();
-  }
+    return true;
+  });
 }
 
 void GameManager::Init() {

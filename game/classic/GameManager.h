@@ -77,8 +77,8 @@ class GameManager : public engine::MonoSingleton<GameManager>, public BoardRunHo
   void ResumeTouched() override { GameReStart(); }
 
  protected:
+  void Awake() override;
   void Start() override;
-  void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 

@@ -147,12 +147,7 @@ void PopupGameResult::RestartGame() {
   game->Init();
   SongPlayManager::Instance()->StopSong();
   SoundManager::Instance()->PlaySFX("qorv_lobby_play");
-  if (canvas) {
-    canvas->alpha = 1.f;
-    engine::DOFade(*canvas, 0.f, kFadeDuration).SetLink(*this).OnComplete([this] { OnPopupClose(); });
-  } else {
-    OnPopupClose();
-  }
+  FadeOutAndClose(kFadeDuration);
   AppEventManager::gameStartPlacement = GameStartPlacement::Retry;
   if (PlayerDataManager::Instance()->sessionPlayCount % kInterstitialEveryPlays == 0) {
     AdNetworkManager::Instance()->ShowInterstitial(InterstitialADPlcacement::Retry);

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
+#include "engine/input/BackKeyRouter.h"
 #include "engine/ui/Canvas.h"
 #include "services/adsdk/AdWorker.h"
 #include "services/adsdk/BannerAdPanel.h"
@@ -44,12 +44,18 @@ bool AdOverlay::ShowRewarded(uint32_t creative, float seconds, RewardedCallbacks
 
 void AdOverlay::SetBanner(const std::shared_ptr<BannerView>& banner) { bannerPanel->SetBanner(banner); }
 
+void AdOverlay::Awake() {
+  engine::BackKeyRouter::Register(engine::BackKeyLayer::FullScreenAd, *this, [this] { return TakeBackKey(); });
+}
+
+// Like a phone's advert screen, an open advert takes the back key, even while it may not close yet.
+bool AdOverlay::TakeBackKey() {
+  if (!IsFullScreenOpen()) return false;
+  (interstitialPanel->isOpen() ? interstitialPanel : rewardedPanel)->Close();
+  return true;
+}
+
 void AdOverlay::LateUpdate() {
-  // After every Update, so the game has already let the key pass by this frame's advert.
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-    interstitialPanel->Close();
-    rewardedPanel->Close();
-  }
   bannerPanel->Sync();
   MobileAds::Worker().AdvanceTo(engine::Time::unscaledTime());
 }

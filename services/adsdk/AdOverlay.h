@@ -36,9 +36,13 @@ class AdOverlay : public engine::Behaviour {
   BannerAdPanel* bannerPanel = nullptr;
 
  protected:
+  void Awake() override;
   void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
+
+ private:
+  bool TakeBackKey();
 };
 
 }  // namespace emberglen::adsdk

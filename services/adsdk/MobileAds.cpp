@@ -103,11 +103,6 @@ AdOverlay& MobileAds::Overlay() {
   return *runtime.overlay.get();
 }
 
-bool MobileAds::IsFullScreenAdOpen() {
-  const Runtime& runtime = TheRuntime();
-  return runtime.overlay && runtime.overlay->IsFullScreenOpen();
-}
-
 std::shared_ptr<RewardBasedVideoAd> MobileAds::RewardedVideo() {
   Runtime& runtime = TheRuntime();
   if (!runtime.rewarded) runtime.rewarded = std::make_shared<RewardBasedVideoAd>();

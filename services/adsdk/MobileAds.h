@@ -42,8 +42,6 @@ class MobileAds {
   static AdWorker& Worker();
   static AdOverlay& Overlay();
   static std::shared_ptr<RewardBasedVideoAd> RewardedVideo();
-  // A full-screen advert covers the game: like a phone's advert screen, it takes the back key.
-  static bool IsFullScreenAdOpen();
   // Worker: whether a load at this fill rate gets an advert, and which house advert it is.
   static std::optional<uint32_t> DrawFill(int fillRate);
 };

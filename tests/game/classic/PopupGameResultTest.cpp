@@ -146,5 +146,16 @@ TEST_F(RunResult, ReplayOnlyFromAnEndedRun) {
   ASSERT_TRUE(StepUntil([] { return TopType() == PopupType::PopupNone; }, 80));
 }
 
+TEST_F(RunResult, TheReplayFadeTakesNoTouches) {
+  PopupGameResult* result = EndRun(1, 0);
+  Step(60);
+  game->isEndGame = true;
+  result->RestartGame();
+  TapTop("Card/LikeToggle");
+  EXPECT_FALSE(PlayerDataManager::Instance()->IsFavoriteSong(0)) << "the fading result ignores its toggle";
+  EXPECT_EQ(TopType(), PopupType::PopupGameResult) << "still fading";
+  ASSERT_TRUE(StepUntil([] { return TopType() == PopupType::PopupNone; }, 60));
+}
+
 }  // namespace
 }  // namespace emberglen::testing

@@ -14,6 +14,7 @@ struct InputState {
   std::array<bool, kKeyCount> pressed{};
   std::array<bool, kKeyCount> released{};
   Input::PointerListener pointerListener;
+  Input::ScrollListener scrollListener;
   std::vector<std::pair<int, Input::KeyListener>> keyListeners;
   int nextKeyListenerId = 1;
   Input::TextListener textListener;
@@ -67,6 +68,10 @@ void Input::HandlePointer(const PointerEvent& event) {
   if (s.pointerListener) s.pointerListener(event);
 }
 
+void Input::HandleScroll(const ScrollEvent& event) {
+  if (State().scrollListener) State().scrollListener(event);
+}
+
 void Input::HandleKey(const KeyEvent& event) {
   InputState& s = State();
   const size_t k = Index(event.key);
@@ -104,6 +109,8 @@ void Input::Reset() {
 }
 
 void Input::SetPointerListener(PointerListener listener) { State().pointerListener = std::move(listener); }
+
+void Input::SetScrollListener(ScrollListener listener) { State().scrollListener = std::move(listener); }
 int Input::AddKeyListener(KeyListener listener) {
   InputState& s = State();
   const int id = s.nextKeyListenerId++;

@@ -30,6 +30,7 @@ class Input {
 
   // Backend side.
   static void HandlePointer(const PointerEvent& event);
+  static void HandleScroll(const ScrollEvent& event);
   static void HandleKey(const KeyEvent& event);
   static void HandleText(std::string_view utf8);
   // Forgets this frame's presses and releases and the touches that ended.
@@ -37,9 +38,11 @@ class Input {
   static void Reset();
 
   using PointerListener = std::function<void(const PointerEvent&)>;
+  using ScrollListener = std::function<void(const ScrollEvent&)>;
   using KeyListener = std::function<void(const KeyEvent&)>;
   using TextListener = std::function<void(std::string_view)>;
   static void SetPointerListener(PointerListener listener);
+  static void SetScrollListener(ScrollListener listener);
   static void SetTextListener(TextListener listener);
   // Several parts listen to keys at once (a focused text field, the board's lane keys); each gets
   // every key event. Returns an id for RemoveKeyListener.

@@ -30,6 +30,13 @@ struct PointerEvent {
   Vector2 screenPosition;  // output pixels, origin top-left
 };
 
+// The mouse wheel (or a touchpad's two-finger scroll) over a point of the screen.
+struct ScrollEvent {
+  Vector2 screenPosition;  // output pixels, origin top-left
+  // Wheel notches; y > 0 away from the player (towards the top of a list), x > 0 to the right.
+  Vector2 delta;
+};
+
 struct KeyEvent {
   KeyCode key = KeyCode::None;
   bool down = true;

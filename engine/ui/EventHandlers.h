@@ -65,6 +65,13 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
+// The mouse wheel over the object; goes to the nearest handler, like a press.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
 // Selection follows presses: pressing a selectable selects it, pressing anything else deselects.
 class ISelectHandler {
  public:

@@ -30,10 +30,12 @@ EventSystem::EventSystem() : previous_(gCurrent) {
   // Deeper than any stack of graphics under one point, so a raycast never grows the list mid-run.
   hits_.reserve(32);
   Input::SetPointerListener([this](const PointerEvent& event) { HandlePointer(event); });
+  Input::SetScrollListener([this](const ScrollEvent& event) { HandleScroll(event); });
 }
 
 EventSystem::~EventSystem() {
   Input::SetPointerListener(nullptr);
+  Input::SetScrollListener(nullptr);
   gCurrent = previous_;
 }
 
@@ -88,6 +90,15 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   }
   std::vector<Graphic*> hits;
   return !RaycastAll(state.data.position, hits).empty();
+}
+
+void EventSystem::HandleScroll(const ScrollEvent& event) {
+  if (!enabled_) return;
+  PointerEventData data(kMousePointer);
+  data.position = event.screenPosition;
+  data.scrollDelta = event.delta;
+  GameObject* over = Raycast(data);
+  ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::HandlePointer(const PointerEvent& event) {

@@ -52,6 +52,8 @@ class EventSystem : public EngineSystem {
   float dragThresholdPixels() const;
 
   void HandlePointer(const PointerEvent& event);
+  // Goes to the nearest scroll handler under the point, as the mouse's event.
+  void HandleScroll(const ScrollEvent& event);
 
  private:
   struct PointerState {

@@ -34,6 +34,8 @@ class PointerEventData : public BaseEventData {
   Vector2 pressPosition;
   // Movement since the previous event of this pointer.
   Vector2 delta;
+  // Wheel notches of a scroll event (see PointerEvent); zero for every other event.
+  Vector2 scrollDelta;
 
   // The topmost graphic under the pointer at the latest event.
   Ref<Graphic> pointerCurrentRaycast;

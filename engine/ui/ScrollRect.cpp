@@ -174,6 +174,20 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentAnchoredPosition(position);
 }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  RectTransform* content = this->content();
+  if (dragging_ || !isActiveAndEnabled() || !content) return;
+  UpdateBounds();
+  Vector2 wheel = eventData.scrollDelta;
+  if (horizontal && !vertical && wheel.x == 0.f) wheel.x = -wheel.y;
+  // Content moves opposite to the view: showing what lies above means moving the content down.
+  const Vector2 delta{-wheel.x * scrollSensitivity, -wheel.y * scrollSensitivity};
+  velocity_ = {};
+  Vector2 position = content->anchoredPosition + delta;
+  position += CalculateOffset(delta);
+  SetContentAnchoredPosition(position);
+}
+
 void ScrollRect::OnEndDrag(PointerEventData& eventData) {
   if (eventData.pointerId != dragPointer_) return;
   dragging_ = false;

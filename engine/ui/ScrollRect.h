@@ -18,7 +18,8 @@ class ScrollRect : public Behaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -30,6 +31,8 @@ class ScrollRect : public Behaviour,
   bool inertia = true;
   // Fraction of the velocity left after one second of coasting.
   float decelerationRate = 0.135f;
+  // Canvas units one wheel notch moves the content, in the viewport's space.
+  float scrollSensitivity = 160.f;
 
   // The normalised position whenever the content moved or the rects changed size.
   Event<Vector2> onValueChanged;
@@ -58,6 +61,9 @@ class ScrollRect : public Behaviour,
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
+  // The wheel moves the content within its edges; a list that scrolls only sideways takes the
+  // wheel's up and down as left and right.
+  void OnScroll(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
 
  protected:

@@ -92,6 +92,10 @@ void EngineFixture::Drag(Vector2 from, Vector2 to, int steps, int pointerId) {
   Step();
 }
 
+void EngineFixture::Scroll(Vector2 canvasPos, Vector2 notches) {
+  backend_->InjectScroll({CanvasToScreen(canvasPos), notches});
+}
+
 void EngineFixture::PressKey(KeyCode key) { backend_->InjectKey({key, true, false}); }
 void EngineFixture::ReleaseKey(KeyCode key) { backend_->InjectKey({key, false, false}); }
 

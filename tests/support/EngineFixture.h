@@ -44,6 +44,8 @@ class EngineFixture : public ::testing::Test {
   void Tap(Vector2 canvasPos, int pointerId = 0);
   // Press, move in `steps` frames, release.
   void Drag(Vector2 from, Vector2 to, int steps = 10, int pointerId = 0);
+  // One wheel movement over the point, in notches (y > 0 towards the top of a list).
+  void Scroll(Vector2 canvasPos, Vector2 notches);
   void PressKey(KeyCode key);
   void ReleaseKey(KeyCode key);
   Vector2 CanvasToScreen(Vector2 canvasPos) const;

@@ -117,6 +117,7 @@ void HeadlessBackend::PumpEvents(double) {
     auto event = std::move(pending_.front());
     pending_.pop_front();
     if (auto* p = std::get_if<PointerEvent>(&event)) Input::HandlePointer(*p);
+    else if (auto* s = std::get_if<ScrollEvent>(&event)) Input::HandleScroll(*s);
     else if (auto* k = std::get_if<KeyEvent>(&event)) Input::HandleKey(*k);
     else Input::HandleText(std::get<std::string>(event));
   }

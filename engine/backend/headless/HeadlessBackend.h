@@ -91,6 +91,7 @@ class HeadlessBackend : public Backend {
 
   // Queued until the next frame's event pump, as a real device delivers them.
   void InjectPointer(const PointerEvent& event) { pending_.emplace_back(event); }
+  void InjectScroll(const ScrollEvent& event) { pending_.emplace_back(event); }
   void InjectKey(const KeyEvent& event) { pending_.emplace_back(event); }
   void InjectText(std::string text) { pending_.emplace_back(std::move(text)); }
   void SetPaused(bool paused) { paused_ = paused; }
@@ -108,7 +109,7 @@ class HeadlessBackend : public Backend {
   HeadlessRenderer renderer_;
   HeadlessTextEngine text_;
   HeadlessAudio audio_;
-  std::deque<std::variant<PointerEvent, KeyEvent, std::string>> pending_;
+  std::deque<std::variant<PointerEvent, ScrollEvent, KeyEvent, std::string>> pending_;
   std::vector<std::string> openedUrls_;
   std::string clipboard_;
   bool quit_ = false;

@@ -66,6 +66,12 @@ bool SdlInput::Dispatch(const SDL_Event& event) {
       mousePosition_ = Vector2::Scale({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}, scale_);
       Input::HandlePointer({PointerEvent::Type::Move, 0, mousePosition_});
       return true;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return true;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      Input::HandleScroll({mousePosition_, {flip * event.wheel.preciseX, flip * event.wheel.preciseY}});
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

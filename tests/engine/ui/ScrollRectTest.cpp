@@ -166,5 +166,38 @@ TEST_F(ScrollRectTest, ContentOutsideTheViewportIsNotHit) {
   EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ScrollRectTest, TheWheelMovesTheContentWithinItsEdges) {
+  Scroll({540, 900}, {0.f, -2.f});  // towards the bottom of the list
+  Step();
+  EXPECT_FLOAT_EQ(y(), 2.f * scroll->scrollSensitivity);
+  EXPECT_EQ(scroll->velocity(), Vector2{}) << "no coasting after a notch";
+  Scroll({540, 900}, {0.f, 1.f});
+  Step();
+  EXPECT_FLOAT_EQ(y(), scroll->scrollSensitivity);
+  Scroll({540, 900}, {0.f, -100.f});
+  Step(10);
+  EXPECT_FLOAT_EQ(y(), 2000.f) << "stops at the bottom edge, no spring";
+  Scroll({540, 900}, {0.f, 100.f});
+  Step();
+  EXPECT_FLOAT_EQ(y(), 0.f);
+  Scroll({540, 200}, {0.f, -1.f});  // outside the list
+  Step();
+  EXPECT_FLOAT_EQ(y(), 0.f);
+}
+
+TEST_F(ScrollRectTest, ASidewaysListTakesTheWheelsUpAndDownAsLeftAndRight) {
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  RectTransform& c = content->transform();
+  c.anchorMin = {0.f, 0.f};
+  c.anchorMax = {0.f, 1.f};
+  c.pivot = {0.f, 0.5f};
+  c.sizeDelta = {3000.f, 0.f};
+  Step();
+  Scroll({540, 900}, {0.f, -1.f});
+  Step();
+  EXPECT_FLOAT_EQ(c.anchoredPosition.x, -scroll->scrollSensitivity) << "down the wheel goes on to the right";
+}
+
 }  // namespace
 }  // namespace engine

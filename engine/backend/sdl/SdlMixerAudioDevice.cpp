@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,19 @@ constexpr int kOutputChannels = 2;
 
 // SDL_mixer has one output; a second device would share and then close it under the first.
 std::atomic<bool> gOpen{false};
+
+// ALSA reports every failed probe of a missing card on stderr by itself, eight lines before SDL
+// gives up; a machine without a sound card should hear about it once, from us. SDL loads the same
+// library by the same name later, so the silent handler set here is the one it meets.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  auto* setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(library, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreAlsaError);
+}
 
 // Where the desktop goes when there is no sound device: the warning was given when opening failed.
 class SilentAudioDevice : public IAudioDevice {
@@ -60,6 +74,7 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::TryOpen(const MixerOpt
     return nullptr;
   };
   if (gOpen.exchange(true)) return fail("the mixer is already open");
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     gOpen = false;
     return fail(std::string("cannot start audio: ") + SDL_GetError());

@@ -3,12 +3,12 @@
 
 #include "data/CustomizedTileData.h"
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "data/TileArt.h"
 #include "data/TileData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen {
 namespace {
@@ -49,7 +49,7 @@ void TileIcon::SetIcon(const CustomizedTileData& customizedTileData) {
   const int top = customizedTileData.clothTop;
   if (imageShadow) {
     imageShadow->color = top >= 0 && static_cast<size_t>(top) < shadows.size() ? shadows[static_cast<size_t>(top)]
-                                                                               : ClassicArt::kShadow;
+                                                                               : Palette::Get(Hue::Shadow);
   }
   if (imageTile) imageTile->gameObject().SetActive(false);
   if (customizeTile) customizeTile->SetActive(true);
@@ -90,7 +90,7 @@ TileIcon* TileIcon::Create(GameObject* parent, const char* name, Vector2 positio
   engine::Image* card = icon->customizeTile->AddComponent<engine::Image>();
   card->sprite = shapes.RoundedRect(12);
   card->type = engine::Image::Type::Sliced;
-  card->color = ClassicArt::kTile;
+  card->color = Palette::Get(Hue::Tile);
   card->raycastTarget = false;
   icon->customizeBody = Layer("Body", icon->customizeTile);
   static constexpr const char* kPartNames[kCustomizePartCount] = {"ClothBottom", "ClothTop", "Hair", "Eye", "Lip"};

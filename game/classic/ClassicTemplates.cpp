@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,7 +73,7 @@ void AddShadow(GameObject& root, Image** out = nullptr) {
   GameObject* shadow = Child("Shadow", root);
   shadow->transform().Stretch({-6.f, -6.f});
   shadow->transform().anchoredPosition = {4.f, -10.f};
-  Image* image = AddImage(*shadow, engine::GeneratedSprites::Get().SoftShadow(kRadius, 16), ClassicArt::kShadow, true, false);
+  Image* image = AddImage(*shadow, engine::GeneratedSprites::Get().SoftShadow(kRadius, 16), Palette::Get(Hue::Shadow), true, false);
   if (out) *out = image;
 }
 
@@ -90,7 +91,7 @@ void AddAccent(GameObject& root) {
   accent->transform().pivot = {0.5f, 0.f};
   accent->transform().anchoredPosition = {0.f, kGap + 14.f};
   accent->transform().sizeDelta = {-2.f * (kGap + 34.f), 10.f};
-  AddImage(*accent, engine::GeneratedSprites::Get().RoundedRect(5), ClassicArt::kEmber.WithAlpha(0.85f), true, false);
+  AddImage(*accent, engine::GeneratedSprites::Get().RoundedRect(5), Palette::Get(Hue::Ember).WithAlpha(0.85f), true, false);
 }
 
 engine::RectTransform* AddTouchSpace(GameObject& root) {
@@ -104,7 +105,7 @@ void BuildNormal(GameObject& root) {
   TileRoot(root, {kCellWidth, kCellHeight});
   engine::CanvasGroup* group = AddGroup(root);
   AddShadow(root);
-  Image* face = AddFace(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kTile, true, kGap);
+  Image* face = AddFace(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Tile), true, kGap);
   face->raycastTarget = false;
   AddAccent(root);
   engine::RectTransform* space = AddTouchSpace(root);
@@ -122,7 +123,7 @@ void BuildNormalBig(GameObject& root) {
   // Holds the picture in from the tile's edges as the other tiles' faces are.
   GameObject* frame = Child("Face", root);
   frame->transform().Stretch({kGap, kGap});
-  Image* face = AddFace(*frame, ClassicArt::WideFace(), ClassicArt::kTile, false, 0.f);
+  Image* face = AddFace(*frame, ClassicArt::WideFace(), Palette::Get(Hue::Tile), false, 0.f);
   face->raycastTarget = false;
   AddAccent(root);
   engine::RectTransform* space = AddTouchSpace(root);
@@ -138,7 +139,7 @@ void BuildLong(GameObject& root, TileLong* tile, float width) {
   engine::CanvasGroup* group = AddGroup(root);
   AddShadow(root);
   auto faceSprite = engine::GeneratedSprites::Get().RoundedRect(kRadius);
-  Image* face = AddFace(root, faceSprite, ClassicArt::kTile, true, kGap);
+  Image* face = AddFace(root, faceSprite, Palette::Get(Hue::Tile), true, kGap);
   face->transform().Stretch({kGap, kGap});
 
   GameObject* bar = Child("TouchImage", root);
@@ -147,24 +148,24 @@ void BuildLong(GameObject& root, TileLong* tile, float width) {
   bar->transform().pivot = {0.5f, 0.f};
   bar->transform().anchoredPosition = {0.f, kGap};
   bar->transform().sizeDelta = {-2.f * kGap, 0.f};
-  Image* fill = AddImage(*bar, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kEmber.WithAlpha(0.9f), true, false);
+  Image* fill = AddImage(*bar, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Ember).WithAlpha(0.9f), true, false);
 
   GameObject* effect = Child("TouchEffect", *bar);
   effect->transform().SetAnchorPoint({0.5f, 1.f}, {0.5f, 0.5f});
   effect->transform().sizeDelta = {width * 0.8f, 70.f};
-  AddImage(*effect, engine::GeneratedSprites::Get().SoftShadow(30, 24), ClassicArt::kGlow.WithAlpha(0.9f), true, false);
+  AddImage(*effect, engine::GeneratedSprites::Get().SoftShadow(30, 24), Palette::Get(Hue::Glow).WithAlpha(0.9f), true, false);
 
   GameObject* line = Child("SoundLine", root);
   line->transform().anchorMin = {0.5f, 0.f};
   line->transform().anchorMax = {0.5f, 1.f};
   line->transform().sizeDelta = {6.f, -kCellHeight};
-  AddImage(*line, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kInk.WithAlpha(0.18f), false, false);
+  AddImage(*line, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Ink).WithAlpha(0.18f), false, false);
 
   GameObject* foot = Child("FootPrint", root);
   foot->transform().SetAnchorPoint({0.5f, 0.f}, {0.5f, 0.5f});
   foot->transform().sizeDelta = {130.f, 130.f};
   foot->transform().anchoredPosition = {0.f, 0.5f * kCellHeight};
-  Image* glow = AddImage(*foot, engine::GeneratedSprites::Get().Circle(128), ClassicArt::kEmber.WithAlpha(0.55f), false, false);
+  Image* glow = AddImage(*foot, engine::GeneratedSprites::Get().Circle(128), Palette::Get(Hue::Ember).WithAlpha(0.55f), false, false);
   auto* footPrint = foot->AddComponent<FootPrintAnimator>();
   footPrint->glow = glow;
 
@@ -172,7 +173,7 @@ void BuildLong(GameObject& root, TileLong* tile, float width) {
   score->transform().SetAnchorPoint({0.5f, 1.f});
   score->transform().anchoredPosition = {0.f, -40.f};
   score->transform().sizeDelta = {width, 90.f};
-  Text* label = AddLabel(*score, 64.f, ClassicArt::kEmber);
+  Text* label = AddLabel(*score, 64.f, Palette::Get(Hue::Ember));
 
   tile->canvas = group;
   tile->tileImage = face;
@@ -188,7 +189,7 @@ void BuildLong(GameObject& root, TileLong* tile, float width) {
 void BuildSoundSpot(GameObject& root) {
   root.transform().SetAnchorPoint({0.5f, 0.f}, {0.5f, 0.5f});
   root.transform().sizeDelta = {30.f, 30.f};
-  AddImage(root, engine::GeneratedSprites::Get().Circle(32), ClassicArt::kInk.WithAlpha(0.5f), false, false);
+  AddImage(root, engine::GeneratedSprites::Get().Circle(32), Palette::Get(Hue::Ink).WithAlpha(0.5f), false, false);
 }
 
 void BuildStart(GameObject& root) {
@@ -206,7 +207,7 @@ void BuildStart(GameObject& root) {
   text->transform().anchoredPosition = {0.f, -70.f};
   text->transform().sizeDelta = {2.f * kCellWidth - 40.f, 90.f};
   Text* label = AddLabel(*text, 64.f, Color::white());
-  label->outlineColor = ClassicArt::kInk.WithAlpha(0.35f);
+  label->outlineColor = Palette::Get(Hue::Ink).WithAlpha(0.35f);
   label->outlineDistance = 2.f;
 
   auto* tile = root.AddComponent<TileStart>();
@@ -245,7 +246,7 @@ void BuildBonus(GameObject& root) {
   TileRoot(root, {kCellWidth, kCellHeight});
   engine::CanvasGroup* group = AddGroup(root);
   AddShadow(root);
-  Image* face = AddFace(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kGlow, true, kGap);
+  Image* face = AddFace(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Glow), true, kGap);
   GameObject* jewel = Child("Jewel", root);
   jewel->transform().sizeDelta = {140.f, 120.f};
   AddImage(*jewel, ClassicArt::Jewel(), Color::white(), false, false);
@@ -259,7 +260,7 @@ void BuildPresentBox(GameObject& root) {
   engine::CanvasGroup* group = AddGroup(root);
   GameObject* halo = Child("Halo", root);
   halo->transform().Stretch({10.f, 10.f});
-  AddImage(*halo, engine::GeneratedSprites::Get().SoftShadow(60, 40), ClassicArt::kGlow.WithAlpha(0.45f), true, false);
+  AddImage(*halo, engine::GeneratedSprites::Get().SoftShadow(60, 40), Palette::Get(Hue::Glow).WithAlpha(0.45f), true, false);
   GameObject* picture = Child("Image", root);
   picture->transform().Stretch({36.f, 36.f});
   Image* image = AddImage(*picture, ClassicArt::PresentBox(), Color::white(), false, true);
@@ -271,7 +272,7 @@ void BuildPresentBox(GameObject& root) {
 
 void BuildFail(GameObject& root) {
   TileRoot(root, {kCellWidth, kCellHeight});
-  Image* image = AddImage(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kFail, true, false);
+  Image* image = AddImage(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Red).WithAlpha(0.85f), true, false);
   root.AddComponent<TileFail>()->image = image;
 }
 
@@ -280,7 +281,7 @@ void BuildDivider(GameObject& root) {
   root.transform().anchorMax = {0.f, 1.f};
   root.transform().pivot = {0.5f, 0.f};
   root.transform().sizeDelta = {3.f, 0.f};
-  AddImage(root, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kDivider, false, false);
+  AddImage(root, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Divider), false, false);
 }
 
 }  // namespace
@@ -307,7 +308,7 @@ GameBoardManager* ClassicTemplates::CreateBoard(GameObject* parent) {
 
   GameObject* background = GameObject::Create("Background", view);
   background->transform().Stretch();
-  AddImage(*background, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kBoard, false, true);
+  AddImage(*background, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Board), false, true);
   background->AddComponent<BoardBackground>();
   // Every other lane a shade lighter, so the columns read at a glance.
   for (int lane : {1, 3}) {
@@ -315,7 +316,7 @@ GameBoardManager* ClassicTemplates::CreateBoard(GameObject* parent) {
     stripe->transform().anchorMin = {0.25f * static_cast<float>(lane), 0.f};
     stripe->transform().anchorMax = {0.25f * static_cast<float>(lane + 1), 1.f};
     stripe->transform().sizeDelta = {};
-    AddImage(*stripe, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kBoardLane, false, false);
+    AddImage(*stripe, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::BoardLane), false, false);
   }
 
   GameObject* lines = GameObject::Create("GameLine", view);

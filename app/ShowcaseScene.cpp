@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Sequence.h"
@@ -26,11 +27,6 @@ using engine::Image;
 using engine::Text;
 using engine::Vector2;
 
-constexpr Color kNight = Color::Hex(0x14122B);
-constexpr Color kPanel = Color::Hex(0x23204A);
-constexpr Color kEmber = Color::Hex(0xFF8A3D);
-constexpr Color kGlow = Color::Hex(0xFFD27A);
-constexpr Color kMist = Color::Hex(0xB9B4E6);
 
 struct LanguageLine {
   const char* label;
@@ -61,11 +57,11 @@ Text* Label(GameObject* o, std::string text, float size, Color color, engine::Te
 
 void BuildHeader(GameObject* canvas) {
   GameObject* title = PopupStyle::Box("Title", canvas, {0.f, -110.f}, {1000.f, 170.f}, {0.5f, 1.f});
-  Text* label = Label(title, "Emberglen", 120.f, kGlow, engine::TextAnchor::MiddleCenter);
-  label->outlineColor = Color::Hex(0x5A2A10);
+  Text* label = Label(title, "Emberglen", 120.f, Palette::Get(Hue::Glow), engine::TextAnchor::MiddleCenter);
+  label->outlineColor = Palette::Get(Hue::ShowcaseOutline);
   label->outlineDistance = 4.f;
   GameObject* subtitle = PopupStyle::Box("Subtitle", canvas, {0.f, -290.f}, {1000.f, 60.f}, {0.5f, 1.f});
-  Label(subtitle, "engine showcase", 44.f, kMist, engine::TextAnchor::MiddleCenter);
+  Label(subtitle, "engine showcase", 44.f, Palette::Get(Hue::Mist), engine::TextAnchor::MiddleCenter);
 }
 
 // Four columns of tiles, each showing one kind of motion the engine animates.
@@ -86,7 +82,7 @@ void BuildTiles(GameObject* canvas) {
     GameObject* card = PopupStyle::Box("Face", tile, {}, {200.f, 360.f});
     Image* face = PopupStyle::Rounded(card, 28, Color::white(), true);
     GameObject* caption = PopupStyle::Box("Caption", card, {0.f, 40.f}, {200.f, 50.f}, {0.5f, 0.f});
-    Label(caption, names[i], 34.f, kNight, engine::TextAnchor::MiddleCenter);
+    Label(caption, names[i], 34.f, Palette::Get(Hue::Night), engine::TextAnchor::MiddleCenter);
 
     switch (i) {
       case 0:
@@ -102,7 +98,7 @@ void BuildTiles(GameObject* canvas) {
         GameObject* ring = PopupStyle::Box("Ring", card, {0.f, 30.f}, {150.f, 150.f});
         Image* fill = ring->AddComponent<Image>();
         fill->sprite = engine::GeneratedSprites::Get().Circle(150);
-        fill->color = kEmber;
+        fill->color = Palette::Get(Hue::Ember);
         fill->type = Image::Type::Filled;
         fill->fillMethod = Image::FillMethod::Radial360;
         fill->fillOrigin = Image::Radial360Top;
@@ -116,11 +112,11 @@ void BuildTiles(GameObject* canvas) {
 
 void BuildLanguages(GameObject* canvas) {
   GameObject* panel = PopupStyle::Box("Languages", canvas, {0.f, -920.f}, {1000.f, 620.f}, {0.5f, 1.f});
-  PopupStyle::Rounded(panel, 36, kPanel, true);
+  PopupStyle::Rounded(panel, 36, Palette::Get(Hue::ShowcasePanel), true);
   for (size_t i = 0; i < kLanguages.size(); ++i) {
     const float y = 245.f - 70.f * static_cast<float>(i);
     GameObject* name = PopupStyle::Box("Language", panel, {-260.f, y}, {420.f, 64.f});
-    Text* label = Label(name, kLanguages[i].label, 36.f, kMist, engine::TextAnchor::MiddleLeft);
+    Text* label = Label(name, kLanguages[i].label, 36.f, Palette::Get(Hue::Mist), engine::TextAnchor::MiddleLeft);
     label->language = kLanguages[i].language;
     GameObject* line = PopupStyle::Box("Line", panel, {200.f, y}, {540.f, 64.f});
     Text* text = Label(line, kLanguages[i].line, 42.f, Color::white(), engine::TextAnchor::MiddleLeft);
@@ -131,7 +127,7 @@ void BuildLanguages(GameObject* canvas) {
 // A list longer than its window: drag it, fling it, pull it past an edge.
 void BuildScrollList(GameObject* canvas) {
   GameObject* view = PopupStyle::Box("SongList", canvas, {0.f, 40.f}, {1000.f, 330.f}, {0.5f, 0.f});
-  PopupStyle::Rounded(view, 36, kPanel, true);
+  PopupStyle::Rounded(view, 36, Palette::Get(Hue::ShowcasePanel), true);
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   scroll->horizontal = false;
 
@@ -154,12 +150,12 @@ void BuildScrollList(GameObject* canvas) {
     row->transform().pivot = {0.5f, 1.f};
     row->transform().anchoredPosition = {0.f, -kRowHeight * static_cast<float>(i)};
     row->transform().sizeDelta = {-20.f, kRowHeight - 14.f};
-    Image* back = PopupStyle::Rounded(row, 22, i % 2 ? Color::Hex(0x2E2A5E) : Color::Hex(0x36326C), true);
+    Image* back = PopupStyle::Rounded(row, 22, i % 2 ? Palette::Get(Hue::ShowcaseRow) : Palette::Get(Hue::ShowcaseRowAlt), true);
     auto* button = row->AddComponent<engine::Button>();
     button->onClick.AddListener([back] {
       engine::Sequence::Create()
-          .Append(engine::DOColor(*back, kEmber, 0.08f))
-          .Append(engine::DOColor(*back, Color::Hex(0x2E2A5E), 0.4f));
+          .Append(engine::DOColor(*back, Palette::Get(Hue::Ember), 0.08f))
+          .Append(engine::DOColor(*back, Palette::Get(Hue::ShowcaseRow), 0.4f));
     });
     GameObject* label = PopupStyle::Box("Label", row, {40.f, 0.f}, {800.f, 80.f}, {0.f, 0.5f});
     label->transform().pivot = {0.f, 0.5f};
@@ -174,7 +170,7 @@ void BuildShowcase() {
   GameObject* background = GameObject::Create("Background", canvas);
   background->transform().Stretch();
   Image* back = background->AddComponent<Image>();
-  back->color = kNight;
+  back->color = Palette::Get(Hue::Night);
   back->raycastTarget = false;
   BuildHeader(canvas);
   BuildTiles(canvas);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "data/Palette.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -25,7 +26,7 @@ class Popup : public engine::Behaviour {
   bool isPlayingTween = false;
   bool isTweening = true;
   bool useBackBlockClose = true;
-  engine::Color colorBackBlock{0.f, 0.f, 0.f, 0.78431f};
+  engine::Color colorBackBlock = Palette::Get(Hue::BackBlock);
   bool isPlayOpenSound = true;
   bool isPlayCloseSound = true;
   bool canOverlapPopup = false;

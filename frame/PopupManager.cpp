@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,7 +20,6 @@ namespace emberglen {
 namespace {
 
 constexpr const char* kClickSound = "qorv_common_click";
-constexpr engine::Color kGlowColor = engine::Color::Hex(0xFFD27A, 0.10f);
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PopupManager::BuildLayer() {
   engine::Image* glowImage = glow->AddComponent<engine::Image>();
   glowImage->sprite = engine::GeneratedSprites::Get().SoftShadow(600, 300);
   glowImage->type = engine::Image::Type::Sliced;
-  glowImage->color = kGlowColor;
+  glowImage->color = Palette::Get(Hue::Glow).WithAlpha(0.10f);
   glowImage->raycastTarget = false;
   BackBlocking* backBlocking = backBlockPanel->AddComponent<BackBlocking>();
   backBlocking->image = panelImage;

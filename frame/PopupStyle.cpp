@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -34,7 +35,7 @@ PopupStyle::StyledButton MakeButton(GameObject* parent, const std::string& name,
   made.button = made.object->AddComponent<engine::Button>();
   made.button->SetTargetGraphic(made.image);
   made.label = PopupStyle::Label(faceObject, "Label", {}, {size.x - 40.f, size.y - 20.f},
-                                 PopupStyle::kButtonLabelSize, PopupStyle::kButtonLabel);
+                                 PopupStyle::kButtonLabelSize, Palette::Get(Hue::ButtonLabel));
   made.label->bestFit = true;
   made.label->bestFitMinSize = 24.f;
   return made;
@@ -84,11 +85,11 @@ GameObject* PopupStyle::Panel(GameObject& root, Vector2 size) {
   soft->raycastTarget = false;
   GameObject* edge = GameObject::Create("Edge", &root);
   edge->transform().Stretch({-kEdgeWidth, -kEdgeWidth});
-  Rounded(edge, kCardRadius + 4, kCardEdge);
+  Rounded(edge, kCardRadius + 4, Palette::Get(Hue::CardEdge));
   GameObject* card = GameObject::Create("Card", &root);
   card->transform().Stretch();
   // The card takes taps, so a touch on the dialog never reaches the back panel beneath it.
-  Rounded(card, kCardRadius, kCard, true);
+  Rounded(card, kCardRadius, Palette::Get(Hue::Card), true);
   return card;
 }
 
@@ -99,7 +100,7 @@ Text* PopupStyle::Label(GameObject* parent, const std::string& name, Vector2 pos
   label->fontSize = fontSize;
   label->color = color;
   label->alignment = engine::TextAnchor::MiddleCenter;
-  label->outlineColor = kInk;
+  label->outlineColor = Palette::Get(Hue::Ink);
   label->outlineDistance = 3.f;
   label->raycastTarget = false;
   return label;
@@ -107,7 +108,7 @@ Text* PopupStyle::Label(GameObject* parent, const std::string& name, Vector2 pos
 
 Text* PopupStyle::Title(GameObject* card) {
   const float width = card->transform().rect().width;
-  Text* title = Label(card, "Title", {}, {width - 200.f, 110.f}, kTitleSize, kTitleColor);
+  Text* title = Label(card, "Title", {}, {width - 200.f, 110.f}, kTitleSize, Palette::Get(Hue::Glow));
   title->transform().SetAnchorPoint({0.5f, 1.f});
   title->transform().anchoredPosition = {0.f, -40.f};
   title->transform().sizeDelta = {width - 200.f, 110.f};
@@ -118,7 +119,7 @@ Text* PopupStyle::Title(GameObject* card) {
 }
 
 Text* PopupStyle::Body(GameObject* card, Vector2 position, Vector2 size) {
-  Text* body = Label(card, "Body", position, size, kBodySize, kBodyColor);
+  Text* body = Label(card, "Body", position, size, kBodySize, Palette::Get(Hue::Text));
   body->outlineDistance = 0.f;
   body->lineSpacing = 1.15f;
   body->bestFit = true;
@@ -128,12 +129,12 @@ Text* PopupStyle::Body(GameObject* card, Vector2 position, Vector2 size) {
 
 PopupStyle::StyledButton PopupStyle::PrimaryButton(GameObject* parent, const std::string& name, Vector2 position,
                                                    Vector2 size) {
-  return MakeButton(parent, name, position, size, kPrimary);
+  return MakeButton(parent, name, position, size, Palette::Get(Hue::Ember));
 }
 
 PopupStyle::StyledButton PopupStyle::SecondaryButton(GameObject* parent, const std::string& name, Vector2 position,
                                                      Vector2 size) {
-  return MakeButton(parent, name, position, size, kSecondary);
+  return MakeButton(parent, name, position, size, Palette::Get(Hue::Violet));
 }
 
 PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
@@ -143,13 +144,13 @@ PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
   made.object = Box("CloseButton", card, {-14.f, -14.f}, size, {1.f, 1.f});
   made.image = made.object->AddComponent<Image>();
   made.image->sprite = engine::GeneratedSprites::Get().Circle(static_cast<int>(kCloseButtonDiameter));
-  made.image->color = kSecondary;
+  made.image->color = Palette::Get(Hue::Violet);
   made.button = made.object->AddComponent<engine::Button>();
   made.button->SetTargetGraphic(made.image);
   for (const float angle : {45.f, -45.f}) {
     GameObject* bar = Box("Cross", made.object, {}, {kCloseButtonDiameter * 0.5f, 9.f});
     bar->transform().localRotation = angle;
-    Rounded(bar, 4, kButtonLabel);
+    Rounded(bar, 4, Palette::Get(Hue::ButtonLabel));
   }
   return made;
 }
@@ -158,11 +159,11 @@ PopupStyle::PriceChip PopupStyle::JewelPriceChip(GameObject* parent, Vector2 pos
   PriceChip made;
   const Vector2 size{height * 3.f, height};
   made.object = Box("JewelPriceChip", parent, position, size);
-  Rounded(made.object, static_cast<int>(height * 0.5f), kChip);
+  Rounded(made.object, static_cast<int>(height * 0.5f), Palette::Get(Hue::Chip));
   GameObject* icon = Box("Jewel", made.object, {height * 0.15f, 0.f}, {height * 0.9f, height * 0.9f}, {0.f, 0.5f});
   made.icon = Picture(icon, ClassicArt::Jewel());
   made.price = Label(made.object, "Price", {height * 0.45f, 0.f}, {size.x - height * 1.3f, height},
-                     height * 0.6f, kButtonLabel);
+                     height * 0.6f, Palette::Get(Hue::ButtonLabel));
   return made;
 }
 

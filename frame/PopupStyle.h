@@ -21,16 +21,6 @@ namespace emberglen {
 // reference, y up) relative to the centre of the parent unless a function says otherwise.
 class PopupStyle {
  public:
-  static constexpr engine::Color kCard = engine::Color::Hex(0x2A2550);
-  static constexpr engine::Color kCardEdge = engine::Color::Hex(0x3E3777);
-  static constexpr engine::Color kTitleColor = engine::Color::Hex(0xFFD27A);
-  static constexpr engine::Color kBodyColor = engine::Color::Hex(0xF3EEFF);
-  static constexpr engine::Color kPrimary = engine::Color::Hex(0xFF8A3D);
-  static constexpr engine::Color kSecondary = engine::Color::Hex(0x4B4390);
-  static constexpr engine::Color kButtonLabel = engine::Color::Hex(0xFFFFFF);
-  static constexpr engine::Color kInk = engine::Color::Hex(0x221E3F);
-  static constexpr engine::Color kChip = engine::Color::Hex(0x17142E);
-
   static constexpr float kTitleSize = 64.f;
   static constexpr float kBodySize = 48.f;
   static constexpr float kButtonLabelSize = 50.f;

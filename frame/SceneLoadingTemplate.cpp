@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,7 +13,6 @@
 #include "frame/PopupStyle.h"
 #include "frame/SceneLoading.h"
 #include "frame/TitleBackdrop.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen {
 namespace {
@@ -33,7 +33,7 @@ engine::CanvasGroup* NewPanel(GameObject* layer, const char* name) {
 
 void Hint(GameObject* panel, Vector2 position) {
   engine::Text* label =
-      TitleBackdrop::Caption(panel, "LoadingText", position, kHintSize, kHintFontSize, PopupStyle::kBodyColor);
+      TitleBackdrop::Caption(panel, "LoadingText", position, kHintSize, kHintFontSize, Palette::Get(Hue::Text));
   label->gameObject().AddComponent<LoadingText>()->text = label;
 }
 
@@ -54,7 +54,7 @@ void NightBackground(GameObject* panel) {
   GameObject* back = GameObject::Create("Background", panel);
   back->transform().Stretch();
   // Takes the touches, so nothing under the panel can be used during the switch.
-  back->AddComponent<engine::Image>()->color = TitleBackdrop::kNight;
+  back->AddComponent<engine::Image>()->color = Palette::Get(Hue::Night);
 }
 
 // Four lanes in miniature with the third tile lit: the game's mark while a scene loads.
@@ -62,7 +62,7 @@ void LaneMark(GameObject* panel, Vector2 centre) {
   for (int lane = 0; lane < 4; ++lane) {
     const bool lit = lane == 2;
     Shape(panel, "MarkTile", {centre.x + (static_cast<float>(lane) - 1.5f) * 84.f, centre.y + (lit ? 14.f : 0.f)},
-          {68.f, 110.f}, lit ? ClassicArt::kEmber : Color::Hex(0xFBF8F2, 0.22f), 14);
+          {68.f, 110.f}, lit ? Palette::Get(Hue::Ember) : Palette::Get(Hue::Tile).WithAlpha(0.22f), 14);
   }
 }
 
@@ -70,8 +70,8 @@ void LaneMark(GameObject* panel, Vector2 centre) {
 void HowToPlay(GameObject* panel) {
   constexpr Vector2 kBoard{600.f, 860.f};
   constexpr Vector2 kCentre{0.f, 260.f};
-  Shape(panel, "Board", kCentre, kBoard + Vector2{24.f, 24.f}, ClassicArt::kDivider, 28);
-  Shape(panel, "Lanes", kCentre, kBoard, ClassicArt::kBoard, 20);
+  Shape(panel, "Board", kCentre, kBoard + Vector2{24.f, 24.f}, Palette::Get(Hue::Divider), 28);
+  Shape(panel, "Lanes", kCentre, kBoard, Palette::Get(Hue::Board), 20);
   const float lane = kBoard.x / 4.f;
   const float rowHeight = kBoard.y / 4.f;
   const float left = kCentre.x - kBoard.x / 2.f;
@@ -80,11 +80,11 @@ void HowToPlay(GameObject* panel) {
   for (int row = 0; row < 4; ++row) {
     const Vector2 at{left + lane * (static_cast<float>(kColumns[row]) + 0.5f),
                      bottom + rowHeight * (static_cast<float>(row) + 0.5f)};
-    Shape(panel, "Tile", at, {lane - 14.f, rowHeight - 14.f}, row == 0 ? ClassicArt::kEmber : ClassicArt::kTile, 14);
+    Shape(panel, "Tile", at, {lane - 14.f, rowHeight - 14.f}, row == 0 ? Palette::Get(Hue::Ember) : Palette::Get(Hue::Tile), 14);
   }
   const Vector2 touch{left + lane * 1.5f, bottom + rowHeight * 0.5f};
-  Shape(panel, "TouchRing", touch, {150.f, 150.f}, Color::Hex(0xFFD27A, 0.35f), 75);
-  Shape(panel, "Touch", touch, {84.f, 84.f}, ClassicArt::kGlow, 42);
+  Shape(panel, "TouchRing", touch, {150.f, 150.f}, Palette::Get(Hue::Glow).WithAlpha(0.35f), 75);
+  Shape(panel, "Touch", touch, {84.f, 84.f}, Palette::Get(Hue::Glow), 42);
 }
 
 }  // namespace

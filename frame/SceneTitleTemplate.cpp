@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -23,7 +24,7 @@ void SceneTitle::Build() {
   TitleBackdrop::Build(canvas);
   TitleBackdrop::GameTitle(canvas, TitleBackdrop::kTitlePosition);
   engine::Text* version = TitleBackdrop::Caption(canvas, "TextApplicationVersion", {0.f, -880.f}, {800.f, 70.f}, 40.f,
-                                                 TitleBackdrop::kMist);
+                                                 Palette::Get(Hue::Mist));
   version->gameObject().AddComponent<TextApplicationVersion>()->text = version;
   canvas->SetActive(true);
 

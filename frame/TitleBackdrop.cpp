@@ -1,20 +1,18 @@
 #include "frame/TitleBackdrop.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "data/ArtPaths.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/GameDefine.h"
-#include "frame/PopupStyle.h"
 #include "frame/TitleText.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen {
 namespace {
@@ -97,29 +95,6 @@ Image* Picture(GameObject* o, std::shared_ptr<engine::Sprite> sprite, Color colo
   return image;
 }
 
-Color Lerp(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Night at the top, dusk in the middle, the ember glow at the bottom.
-std::shared_ptr<engine::Sprite> SkyGradient() {
-  constexpr int kHeight = 128;
-  std::vector<uint8_t> rgba(static_cast<size_t>(kHeight) * 4 * 4);
-  for (int y = 0; y < kHeight; ++y) {
-    const float t = static_cast<float>(y) / (kHeight - 1);
-    const Color c = t < 0.55f ? Lerp(TitleBackdrop::kNight, TitleBackdrop::kDusk, t / 0.55f)
-                              : Lerp(TitleBackdrop::kDusk, TitleBackdrop::kEmberSky, (t - 0.55f) / 0.45f);
-    for (int x = 0; x < 4; ++x) {
-      uint8_t* px = &rgba[(static_cast<size_t>(y) * 4 + x) * 4];
-      px[0] = static_cast<uint8_t>(c.r * 255.f);
-      px[1] = static_cast<uint8_t>(c.g * 255.f);
-      px[2] = static_cast<uint8_t>(c.b * 255.f);
-      px[3] = 255;
-    }
-  }
-  return engine::Sprite::FromPixels("title-sky", 4, kHeight, rgba.data());
-}
-
 }  // namespace
 
 void TitleBackdrop::Build(GameObject* parent) {
@@ -127,13 +102,13 @@ void TitleBackdrop::Build(GameObject* parent) {
   GameObject* sky = GameObject::Create("Sky", parent);
   sky->transform().Stretch();
   // Takes the touches, so nothing under a loading panel can be used.
-  Picture(sky, SkyGradient(), Color::white(), false)->raycastTarget = true;
+  Picture(sky, engine::Resources::LoadSprite(ArtPaths::kTitleSky), Color::white(), false)->raycastTarget = true;
 
   GameObject* glow = GameObject::Create("Glow", parent);
   glow->transform().SetAnchorPoint({0.5f, 0.f});
   glow->transform().anchoredPosition = {0.f, -260.f};
   glow->transform().sizeDelta = {1500.f, 900.f};
-  Picture(glow, shapes.SoftShadow(200, 160), Color::Hex(0xFF8A3D, 0.35f), true);
+  Picture(glow, shapes.SoftShadow(200, 160), Palette::Get(Hue::Ember).WithAlpha(0.35f), true);
 
   for (int lane = 1; lane < 4; ++lane) {
     GameObject* divider = GameObject::Create("Divider", parent);
@@ -142,27 +117,27 @@ void TitleBackdrop::Build(GameObject* parent) {
     divider->transform().pivot = {0.5f, 0.5f};
     divider->transform().anchoredPosition = {kLaneWidth * static_cast<float>(lane), 0.f};
     divider->transform().sizeDelta = {4.f, 0.f};
-    Picture(divider, nullptr, Color::Hex(0x3A3566, 0.45f), false);
+    Picture(divider, nullptr, Palette::Get(Hue::Divider).WithAlpha(0.45f), false);
   }
 
   for (const LaneTile& tile : kTiles) {
     GameObject* o = Placed("Tile", parent, {kLaneWidth * (static_cast<float>(tile.lane) + 0.5f), tile.y},
                            {kLaneWidth - 24.f, tile.height});
-    Color face = ClassicArt::kTile;
+    Color face = Palette::Get(Hue::Tile);
     face.a = tile.alpha;
     Picture(o, shapes.RoundedRect(24), face, true);
   }
   // The one tile being played: lit in the ember colour, low in the third lane.
   GameObject* lit = Placed("LitTile", parent, {kLaneWidth * 2.5f, 560.f}, {kLaneWidth - 24.f, 420.f});
-  Picture(lit, shapes.SoftShadow(30, 40), Color::Hex(0xFF8A3D, 0.55f), true);
+  Picture(lit, shapes.SoftShadow(30, 40), Palette::Get(Hue::Ember).WithAlpha(0.55f), true);
   GameObject* litFace = GameObject::Create("Face", lit);
   litFace->transform().Stretch({30.f, 30.f});
-  Picture(litFace, shapes.RoundedRect(24), Color::Hex(0xFF8A3D, 0.85f), true);
+  Picture(litFace, shapes.RoundedRect(24), Palette::Get(Hue::Ember).WithAlpha(0.85f), true);
 
   for (const Ember& ember : kEmbers) {
     const float size = ember.diameter * 1.6f;
     GameObject* o = Placed("Ember", parent, ember.at, {size, size});
-    Color color = ember.ember ? ClassicArt::kEmber : ClassicArt::kGlow;
+    Color color = ember.ember ? Palette::Get(Hue::Ember) : Palette::Get(Hue::Glow);
     color.a = ember.alpha;
     Picture(o, shapes.Circle(32), color, false);
   }
@@ -175,7 +150,7 @@ engine::Text* TitleBackdrop::GameTitle(GameObject* parent, Vector2 position) {
   halo->transform().SetAnchorPoint({0.5f, 0.5f});
   halo->transform().anchoredPosition = position;
   halo->transform().sizeDelta = {1100.f, 420.f};
-  Picture(halo, shapes.SoftShadow(160, 120), Color::Hex(0xFF8A3D, 0.22f), true);
+  Picture(halo, shapes.SoftShadow(160, 120), Palette::Get(Hue::Ember).WithAlpha(0.22f), true);
   GameObject* title = GameObject::Create("GameTitle", parent);
   title->transform().SetAnchorPoint({0.5f, 0.5f});
   title->transform().anchoredPosition = position;
@@ -183,12 +158,12 @@ engine::Text* TitleBackdrop::GameTitle(GameObject* parent, Vector2 position) {
   engine::Text* label = title->AddComponent<engine::Text>();
   label->text = names.en;
   label->fontSize = kTitleSize;
-  label->color = kTitleColor;
+  label->color = Palette::Get(Hue::Glow);
   label->alignment = engine::TextAnchor::MiddleCenter;
   // Long spellings (the Japanese one) shrink to stay on one line within the screen.
   label->bestFit = true;
   label->bestFitMinSize = 60.f;
-  label->outlineColor = PopupStyle::kInk;
+  label->outlineColor = Palette::Get(Hue::Ink);
   label->outlineDistance = 6.f;
   label->raycastTarget = false;
   TitleText* localised = title->AddComponent<TitleText>();
@@ -202,11 +177,11 @@ engine::Text* TitleBackdrop::GameTitle(GameObject* parent, Vector2 position) {
   rule->transform().SetAnchorPoint({0.5f, 0.5f});
   rule->transform().anchoredPosition = {position.x, position.y - 140.f};
   rule->transform().sizeDelta = {560.f, 8.f};
-  Picture(rule, shapes.RoundedRect(4), ClassicArt::kEmber, true);
+  Picture(rule, shapes.RoundedRect(4), Palette::Get(Hue::Ember), true);
   GameObject* spark = GameObject::Create("Spark", rule);
   spark->transform().SetAnchorPoint({0.5f, 0.5f});
   spark->transform().sizeDelta = {30.f, 30.f};
-  Picture(spark, shapes.Circle(32), ClassicArt::kGlow, false);
+  Picture(spark, shapes.Circle(32), Palette::Get(Hue::Glow), false);
   return label;
 }
 
@@ -220,7 +195,7 @@ engine::Text* TitleBackdrop::Caption(GameObject* parent, const char* name, Vecto
   label->fontSize = fontSize;
   label->color = color;
   label->alignment = engine::TextAnchor::MiddleCenter;
-  label->outlineColor = PopupStyle::kInk;
+  label->outlineColor = Palette::Get(Hue::Ink);
   label->outlineDistance = 3.f;
   label->raycastTarget = false;
   return label;

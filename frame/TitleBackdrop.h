@@ -14,11 +14,6 @@ namespace emberglen {
 // and the edition's name in the player's language.
 class TitleBackdrop {
  public:
-  static constexpr engine::Color kNight = engine::Color::Hex(0x14122B);
-  static constexpr engine::Color kDusk = engine::Color::Hex(0x2B1A45);
-  static constexpr engine::Color kEmberSky = engine::Color::Hex(0x8A3A2A);
-  static constexpr engine::Color kTitleColor = engine::Color::Hex(0xFFD27A);
-  static constexpr engine::Color kMist = engine::Color::Hex(0xB9B4E6);
   static constexpr float kTitleSize = 170.f;
   // Where the title sits, from the centre of the screen.
   static constexpr engine::Vector2 kTitlePosition{0.f, 420.f};

@@ -1,5 +1,6 @@
 #include "frame/UIManager.h"
 
+#include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
@@ -65,7 +66,7 @@ void UIManager::BuildJewelCurrencyLayer() {
   engine::Image* pill = counter->AddComponent<engine::Image>();
   pill->sprite = engine::GeneratedSprites::Get().RoundedRect(static_cast<int>(kCounterSize.y * 0.5f));
   pill->type = engine::Image::Type::Sliced;
-  pill->color = PopupStyle::kChip.WithAlpha(0.9f);
+  pill->color = Palette::Get(Hue::Chip).WithAlpha(0.9f);
 
   GameObject* icon = GameObject::Create("Jewel", counter);
   icon->transform().SetAnchorPoint({0.f, 0.5f});
@@ -83,7 +84,7 @@ void UIManager::BuildJewelCurrencyLayer() {
   label->transform().anchoredPosition = {(kCounterSize.y + 10.f) * 0.5f, 0.f};
   engine::Text* text = label->AddComponent<engine::Text>();
   text->fontSize = 54.f;
-  text->color = PopupStyle::kBodyColor;
+  text->color = Palette::Get(Hue::Text);
   text->alignment = engine::TextAnchor::MiddleLeft;
   text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   text->raycastTarget = false;

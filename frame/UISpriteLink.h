@@ -12,8 +12,7 @@ class Sprite;
 
 namespace emberglen {
 
-// The shared picture table of the lists and result screens, painted at first use. Held weakly, so
-// the pictures go with the screens that show them and never outlive the engine's textures.
+// The shared picture table of the lists and result screens, committed by the art tool.
 class UISpriteLink {
  public:
   // Pictures of chart positions: 1st, 2nd, 3rd, then one for every later position.

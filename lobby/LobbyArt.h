@@ -8,12 +8,9 @@ class Sprite;
 
 namespace emberglen {
 
-// The lobby's menu pictograms, painted white at first use so the button tints them. Held weakly,
-// so they go with the lobby that shows them.
+// The lobby's menu pictograms, white so the button tints them, committed by the art tool.
 class LobbyArt {
  public:
-  static constexpr int kIconSize = 128;
-
   // A fan of three tiles: the tile list.
   static std::shared_ptr<engine::Sprite> TileList();
   // A shirt: the tile editor dresses the player's tile.

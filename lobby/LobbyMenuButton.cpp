@@ -1,5 +1,6 @@
 #include "lobby/LobbyMenuButton.h"
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -15,7 +16,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color kNoticeColor = Color::Hex(0xFF4D5E);
 constexpr float kIconShare = 0.58f;
 constexpr float kLipDepth = 0.06f;
 
@@ -39,7 +39,7 @@ GameObject* LobbyMenuButton::NoticeDot(GameObject* parent, Vector2 anchor, float
   Disc(dot, 64, Color::white(), false);
   GameObject* core = GameObject::Create("Dot", dot);
   core->transform().Stretch({diameter * 0.12f, diameter * 0.12f});
-  Disc(core, 64, kNoticeColor, false);
+  Disc(core, 64, Palette::Get(Hue::Notice), false);
   dot->SetActive(false);
   return dot;
 }
@@ -76,11 +76,11 @@ LobbyMenuButton LobbyMenuButton::Create(GameObject* parent, const std::string& n
   caption->transform().pivot = {0.5f, 1.f};
   made.caption = caption->AddComponent<engine::Text>();
   made.caption->fontSize = 36.f;
-  made.caption->color = PopupStyle::kBodyColor;
+  made.caption->color = Palette::Get(Hue::Text);
   made.caption->alignment = engine::TextAnchor::MiddleCenter;
   made.caption->bestFit = true;
   made.caption->bestFitMinSize = 20.f;
-  made.caption->outlineColor = PopupStyle::kInk;
+  made.caption->outlineColor = Palette::Get(Hue::Ink);
   made.caption->outlineDistance = 3.f;
   made.caption->raycastTarget = false;
   LocalizingStringManager::Instance()->SetLangValue(made.caption, captionKey);

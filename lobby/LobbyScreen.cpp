@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -68,10 +69,10 @@ GameObject* BuildTileCard(GameObject* parent, LobbyManager* lobby) {
   GameObject* card = TopLeftBox("SelectedTile", parent);
   GameObject* edge = GameObject::Create("Edge", card);
   edge->transform().Stretch({-4.f, -4.f});
-  PopupStyle::Rounded(edge, 44, PopupStyle::kCardEdge.WithAlpha(0.9f));
+  PopupStyle::Rounded(edge, 44, Palette::Get(Hue::CardEdge).WithAlpha(0.9f));
   GameObject* faceObject = GameObject::Create("Face", card);
   faceObject->transform().Stretch();
-  engine::Image* face = PopupStyle::Rounded(faceObject, 40, PopupStyle::kCard.WithAlpha(0.94f), true);
+  engine::Image* face = PopupStyle::Rounded(faceObject, 40, Palette::Get(Hue::Card).WithAlpha(0.94f), true);
   auto* button = card->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   button->onClick.AddListener([lobby] { lobby->OpenPopupTileSelect(); });
@@ -80,7 +81,7 @@ GameObject* BuildTileCard(GameObject* parent, LobbyManager* lobby) {
   well->transform().SetAnchorPoint({0.f, 0.5f}, {0.5f, 0.5f});
   well->transform().anchoredPosition = {100.f, 0.f};
   well->transform().sizeDelta = {150.f, 172.f};
-  PopupStyle::Rounded(well, 28, PopupStyle::kChip.WithAlpha(0.85f));
+  PopupStyle::Rounded(well, 28, Palette::Get(Hue::Chip).WithAlpha(0.85f));
   TileIcon* icon = TileIcon::Create(well, "TileIcon", {0.f, 4.f}, kTileIconHeight * 0.88f);
   lobby->tileIcon = icon;
 
@@ -92,11 +93,11 @@ GameObject* BuildTileCard(GameObject* parent, LobbyManager* lobby) {
   name->transform().sizeDelta = {-240.f, 70.f};
   engine::Text* nameText = name->AddComponent<engine::Text>();
   nameText->fontSize = 54.f;
-  nameText->color = PopupStyle::kTitleColor;
+  nameText->color = Palette::Get(Hue::Glow);
   nameText->alignment = engine::TextAnchor::MiddleLeft;
   nameText->bestFit = true;
   nameText->bestFitMinSize = 28.f;
-  nameText->outlineColor = PopupStyle::kInk;
+  nameText->outlineColor = Palette::Get(Hue::Ink);
   nameText->outlineDistance = 3.f;
   nameText->raycastTarget = false;
   lobby->tileNameText = nameText;
@@ -109,7 +110,7 @@ GameObject* BuildTileCard(GameObject* parent, LobbyManager* lobby) {
   hint->transform().sizeDelta = {-240.f, 56.f};
   engine::Text* hintText = hint->AddComponent<engine::Text>();
   hintText->fontSize = 36.f;
-  hintText->color = TitleBackdrop::kMist;
+  hintText->color = Palette::Get(Hue::Mist);
   hintText->alignment = engine::TextAnchor::MiddleLeft;
   hintText->bestFit = true;
   hintText->bestFitMinSize = 20.f;
@@ -134,7 +135,7 @@ LobbyScreen* LobbyScreen::Build(GameObject* canvas, DynamicCanvasScaler* scaler,
   // A veil over the sky, so the song cards read against it.
   GameObject* veil = GameObject::Create("Veil", backdrop);
   veil->transform().Stretch();
-  veil->AddComponent<engine::Image>()->color = TitleBackdrop::kNight.WithAlpha(0.35f);
+  veil->AddComponent<engine::Image>()->color = Palette::Get(Hue::Night).WithAlpha(0.35f);
   veil->GetComponent<engine::Image>()->raycastTarget = false;
 
   screen->safeArea = GameObject::Create("SafeArea", canvas);
@@ -148,12 +149,12 @@ LobbyScreen* LobbyScreen::Build(GameObject* canvas, DynamicCanvasScaler* scaler,
   screen->tileCard = BuildTileCard(screen->body, lobby);
 
   const std::array<MenuEntry, 6> entries = {{
-      {&LobbyArt::TileList, PopupStyle::kSecondary, "Lobby_Menu_Tiles"},
-      {&LobbyArt::Customize, PopupStyle::kSecondary, "Lobby_Menu_Editor"},
-      {&LobbyArt::DailySpin, PopupStyle::kSecondary, "Lobby_Menu_Spin"},
-      {&LobbyArt::Share, PopupStyle::kSecondary, "Lobby_Menu_Share"},
-      {&LobbyArt::Versus, PopupStyle::kPrimary, "Lobby_Menu_Versus"},
-      {&LobbyArt::Speed, PopupStyle::kPrimary, "Lobby_Menu_Speed"},
+      {&LobbyArt::TileList, Palette::Get(Hue::Violet), "Lobby_Menu_Tiles"},
+      {&LobbyArt::Customize, Palette::Get(Hue::Violet), "Lobby_Menu_Editor"},
+      {&LobbyArt::DailySpin, Palette::Get(Hue::Violet), "Lobby_Menu_Spin"},
+      {&LobbyArt::Share, Palette::Get(Hue::Violet), "Lobby_Menu_Share"},
+      {&LobbyArt::Versus, Palette::Get(Hue::Ember), "Lobby_Menu_Versus"},
+      {&LobbyArt::Speed, Palette::Get(Hue::Ember), "Lobby_Menu_Speed"},
   }};
   for (size_t i = 0; i < entries.size(); ++i) {
     screen->menuButtons[i] =

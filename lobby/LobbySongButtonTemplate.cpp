@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Toggle.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/ResultArt.h"
 #include "game/common/TierUI.h"
 #include "lobby/LobbySongButton.h"
@@ -52,12 +52,12 @@ Text* LeftLabel(GameObject* parent, const char* name, float x, float y, float ri
 
 void BuildNumberArea(GameObject& root, LobbySongButton& card) {
   GameObject* number = PopupStyle::Box("Number", &root, {24.f, 0.f}, {152.f, 184.f}, kLeft);
-  PopupStyle::Rounded(number, 30, SongCardParts::kNumberFace);
+  PopupStyle::Rounded(number, 30, Palette::Get(Hue::Ink));
   GameObject* locked = GameObject::Create("LockedBack", number);
   locked->transform().Stretch();
-  PopupStyle::Rounded(locked, 30, SongCardParts::kLockedFace);
+  PopupStyle::Rounded(locked, 30, Palette::Get(Hue::LockedCard));
   card.lockedBackground = locked;
-  card.textNumber = PopupStyle::Label(number, "Text", {0.f, 6.f}, {136.f, 110.f}, 64.f, PopupStyle::kTitleColor);
+  card.textNumber = PopupStyle::Label(number, "Text", {0.f, 6.f}, {136.f, 110.f}, 64.f, Palette::Get(Hue::Glow));
   card.textNumber->bestFit = true;
   GameObject* lock = PopupStyle::Box("Lock", number, {-6.f, 6.f}, {60.f, 60.f}, {1.f, 0.f});
   PopupStyle::Picture(lock, UISpriteLink::lockImage());
@@ -65,7 +65,7 @@ void BuildNumberArea(GameObject& root, LobbySongButton& card) {
   card.numberArea = number;
 
   GameObject* rank = PopupStyle::Box("Rank", &root, {24.f, 0.f}, {152.f, 184.f}, kLeft);
-  PopupStyle::Rounded(rank, 30, SongCardParts::kNumberFace);
+  PopupStyle::Rounded(rank, 30, Palette::Get(Hue::Ink));
   GameObject* medal = PopupStyle::Box("Medal", rank, {0.f, 22.f}, {124.f, 124.f});
   card.imageRank = PopupStyle::Picture(medal, UISpriteLink::rankTop(0));
   card.textRank = PopupStyle::Label(medal, "Text", {0.f, 6.f}, {104.f, 70.f}, 44.f, Color::white());
@@ -79,9 +79,9 @@ void BuildNumberArea(GameObject& root, LobbySongButton& card) {
 void BuildSongText(GameObject& root, LobbySongButton& card) {
   // The name runs up to the preview button, less room for its tag badge.
   constexpr float kNameReserve = kPreviewRight + kPreviewSize + 90.f;
-  card.textSongName = LeftLabel(&root, "SongName", kTextLeft, 58.f, kNameReserve, 66.f, 48.f, PopupStyle::kBodyColor);
+  card.textSongName = LeftLabel(&root, "SongName", kTextLeft, 58.f, kNameReserve, 66.f, 48.f, Palette::Get(Hue::Text));
   card.textComposer =
-      LeftLabel(&root, "Composer", kTextLeft, 4.f, kNameReserve - 60.f, 46.f, 34.f, SongCardParts::kMuted);
+      LeftLabel(&root, "Composer", kTextLeft, 4.f, kNameReserve - 60.f, 46.f, 34.f, Palette::Get(Hue::Muted));
   card.textComposer->outlineDistance = 0.f;
   GameObject* tag = PopupStyle::Box("Tag", &root, {kTextLeft, 60.f}, {58.f, 58.f}, kLeft);
   card.imageTag = PopupStyle::Picture(tag, UISpriteLink::tagImage(TagType::Hot));
@@ -102,7 +102,7 @@ void BuildActions(GameObject& root, LobbySongButton& card) {
 
   card.playButton = SongCardParts::RoundButton(&root, "PlayButton",
                                                {-kRightInset - (kLockSize.x - kPlaySize) * 0.5f, 0.f}, kPlaySize,
-                                               PopupStyle::kPrimary, kRight);
+                                               Palette::Get(Hue::Ember), kRight);
   PopupStyle::Picture(PopupStyle::Box("Icon", card.playButton->gameObject().Find("Face"), {6.f, 0.f}, {64.f, 64.f}),
                       ResultArt::Play());
   engine::Button* unlock = nullptr;
@@ -121,7 +121,7 @@ LobbySongButton* LobbySongButton::Build(GameObject& root) {
 
   GameObject* flash = GameObject::Create("UnlockFlash", &root);
   flash->transform().Stretch();
-  card->imageUnlockFlash = PopupStyle::Rounded(flash, 40, ClassicArt::kGlow.WithAlpha(0.f));
+  card->imageUnlockFlash = PopupStyle::Rounded(flash, 40, Palette::Get(Hue::Glow).WithAlpha(0.f));
   flash->SetActive(false);
 
   card->playButton->onClick.AddListener([card] { card->OnPressPlayGame(); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -50,7 +51,7 @@ LockUI* LockUI::Build(engine::GameObject& root) {
   lock->imageUnlockType = PopupStyle::Picture(icon, nullptr);
   engine::Text* text = PopupStyle::Label(&root, "Text", {size.y * 0.45f, 0.f},
                                          {size.x - size.y - 8.f, size.y * 0.7f}, size.y * 0.42f,
-                                         PopupStyle::kBodyColor);
+                                         Palette::Get(Hue::Text));
   text->bestFit = true;
   text->bestFitMinSize = 18.f;
   lock->textPrice = text;

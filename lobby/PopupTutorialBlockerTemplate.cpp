@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -6,14 +7,12 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/TutorialArt.h"
 
 namespace emberglen {
 namespace {
 
-constexpr engine::Color kShade = engine::Color::Hex(0x0B0A18, 0.74f);
 constexpr engine::Vector2 kArrowSize{140.f, 170.f};
 constexpr engine::Vector2 kHintSize{640.f, 90.f};
 constexpr float kHintTextSize = 54.f;
@@ -23,7 +22,7 @@ engine::GameObject* Shade(engine::GameObject& root, const char* name) {
   engine::GameObject* shade = engine::GameObject::Create(name, &root);
   engine::Image* image = shade->AddComponent<engine::Image>();
   image->sprite = engine::GeneratedSprites::Get().WhiteSquare();
-  image->color = kShade;
+  image->color = Palette::Get(Hue::Shade);
   return shade;
 }
 
@@ -65,7 +64,7 @@ void PopupTutorialBlocker::RegisterTemplate() {
     popup->pointer->transform().sizeDelta = kArrowSize;
     popup->arrow = PopupStyle::Box("Arrow", popup->pointer, {}, kArrowSize);
     PopupStyle::Picture(popup->arrow, TutorialArt::Arrow());
-    engine::Text* hint = PopupStyle::Label(popup->pointer, "Hint", {}, kHintSize, kHintTextSize, ClassicArt::kGlow);
+    engine::Text* hint = PopupStyle::Label(popup->pointer, "Hint", {}, kHintSize, kHintTextSize, Palette::Get(Hue::Glow));
     hint->bestFit = true;
     hint->bestFitMinSize = 28.f;
     LocalizingStringManager::Instance()->SetLangValue(hint, "Tutorial_Blocker_Tap_Here");

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,7 +43,7 @@ void PopupTutorialTileSelect::RegisterTemplate() {
     for (int i = 0; i < 2; ++i) {
       const float x = (i == 0 ? -1.f : 1.f) * (kEntrySize.x + kEntryGap) * 0.5f;
       engine::GameObject* entry = PopupStyle::Box("TutorialTile" + std::to_string(i), card, {x, kEntryY}, kEntrySize);
-      engine::Image* face = PopupStyle::Rounded(entry, 36, PopupStyle::kSecondary, true);
+      engine::Image* face = PopupStyle::Rounded(entry, 36, Palette::Get(Hue::Violet), true);
       engine::Button* button = entry->AddComponent<engine::Button>();
       button->SetTargetGraphic(face);
       button->onClick.AddListener([popup, i] { popup->SelectTile(i); });
@@ -51,7 +52,7 @@ void PopupTutorialTileSelect::RegisterTemplate() {
       engine::GameObject* picture = PopupStyle::Box("Picture", entry, {0.f, kPictureY}, kPictureSize);
       popup->tileImages[i] = PopupStyle::Picture(picture, nullptr);
       popup->tileNames[i] = PopupStyle::Label(entry, "Name", {0.f, kNameY}, {kEntrySize.x - 40.f, 110.f}, kNameSize,
-                                              PopupStyle::kTitleColor);
+                                              Palette::Get(Hue::Glow));
       popup->tileNames[i]->bestFit = true;
       popup->tileNames[i]->bestFitMinSize = 28.f;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ RankChangeUI* RankChangeUI::Build(engine::GameObject& root) {
   ui->imageRankChange = PopupStyle::Picture(arrow, UISpriteLink::rankUp());
   engine::Text* count =
       PopupStyle::Label(&root, "Count", {size.y * 0.1f + size.x * 0.25f, 0.f}, {size.x * 0.5f, size.y},
-                        size.y * 0.85f, PopupStyle::kBodyColor);
+                        size.y * 0.85f, Palette::Get(Hue::Text));
   count->alignment = engine::TextAnchor::MiddleLeft;
   ui->textRankChange = count;
   return ui;

@@ -1,6 +1,7 @@
 #include "lobby/SongCardParts.h"
 
 #include "data/Difficulty.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Toggle.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/ResultArt.h"
 #include "lobby/LockUI.h"
 
@@ -45,7 +45,7 @@ GameObject* SongCardParts::CardFace(GameObject& root, int radius) {
   soft->raycastTarget = false;
   GameObject* face = GameObject::Create("Face", &root);
   face->transform().Stretch();
-  PopupStyle::Rounded(face, radius, kCardFace, true);
+  PopupStyle::Rounded(face, radius, Palette::Get(Hue::SongCard), true);
   // A lighter upper half gives the flat card some light from above.
   GameObject* sheen = GameObject::Create("Sheen", face);
   engine::RectTransform& box = sheen->transform();
@@ -54,7 +54,7 @@ GameObject* SongCardParts::CardFace(GameObject& root, int radius) {
   box.pivot = {0.5f, 1.f};
   box.anchoredPosition = {0.f, -6.f};
   box.sizeDelta = {-12.f, size.y * 0.46f};
-  PopupStyle::Rounded(sheen, radius - 4, kCardTop.WithAlpha(0.55f));
+  PopupStyle::Rounded(sheen, radius - 4, Palette::Get(Hue::SongCardTop).WithAlpha(0.55f));
   return face;
 }
 
@@ -77,7 +77,7 @@ SongCardParts::Preview SongCardParts::PreviewControl(GameObject* parent, Vector2
   GameObject* track = PopupStyle::Box("Track", preview, {}, {diameter, diameter});
   PopupStyle::Picture(track, ResultArt::Ring(), Color::white().WithAlpha(0.16f));
   GameObject* gauge = PopupStyle::Box("Gauge", preview, {}, {diameter, diameter});
-  made.gauge = PopupStyle::Picture(gauge, ResultArt::Ring(), ClassicArt::kGlow);
+  made.gauge = PopupStyle::Picture(gauge, ResultArt::Ring(), Palette::Get(Hue::Glow));
   made.gauge->type = Image::Type::Filled;
   made.gauge->fillMethod = Image::FillMethod::Radial360;
   made.gauge->fillOrigin = Image::Radial360Top;
@@ -86,11 +86,11 @@ SongCardParts::Preview SongCardParts::PreviewControl(GameObject* parent, Vector2
   gauge->SetActive(false);
 
   const float inner = diameter * 0.76f;
-  made.play = RoundButton(preview, "PreviewPlay", {}, inner, kPreviewFace, {0.5f, 0.5f});
+  made.play = RoundButton(preview, "PreviewPlay", {}, inner, Palette::Get(Hue::Preview), {0.5f, 0.5f});
   PopupStyle::Picture(PopupStyle::Box("Icon", made.play->gameObject().Find("Face"), {inner * 0.05f, 0.f},
                                       {inner * 0.46f, inner * 0.46f}),
                       ResultArt::Play());
-  made.stop = RoundButton(preview, "PreviewStop", {}, inner, kPreviewFace, {0.5f, 0.5f});
+  made.stop = RoundButton(preview, "PreviewStop", {}, inner, Palette::Get(Hue::Preview), {0.5f, 0.5f});
   GameObject* square = PopupStyle::Box("Icon", made.stop->gameObject().Find("Face"), {}, {inner * 0.36f, inner * 0.36f});
   PopupStyle::Rounded(square, 6, Color::white());
   made.stop->gameObject().SetActive(false);
@@ -103,9 +103,9 @@ engine::Toggle* SongCardParts::FavoriteToggle(GameObject* parent, Vector2 positi
   Image* hit = heart->AddComponent<Image>();
   hit->color = Color::white().WithAlpha(0.f);
   PopupStyle::Picture(PopupStyle::Box("Off", heart, {}, {size * 0.68f, size * 0.68f}), ResultArt::HeartOutline(),
-                      kMuted);
+                      Palette::Get(Hue::Muted));
   Image* on = PopupStyle::Picture(PopupStyle::Box("On", heart, {}, {size * 0.68f, size * 0.68f}), ResultArt::Heart(),
-                                  kHeart);
+                                  Palette::Get(Hue::Heart));
   engine::Toggle* toggle = heart->AddComponent<engine::Toggle>();
   toggle->SetTargetGraphic(hit);
   toggle->SetGraphic(on);
@@ -116,11 +116,11 @@ LockUI* SongCardParts::LockBox(GameObject* parent, Vector2 position, Vector2 siz
                                engine::Button** button) {
   GameObject* lock = PopupStyle::Box("LockUI", parent, position, size, anchor);
   const int radius = static_cast<int>(size.y * 0.5f);
-  PopupStyle::Rounded(PopupStyle::Box("Lip", lock, {0.f, -6.f}, size), radius, Color::Hex(0x0E0C1E));
+  PopupStyle::Rounded(PopupStyle::Box("Lip", lock, {0.f, -6.f}, size), radius, Palette::Get(Hue::LockLip));
   PopupStyle::Rounded(PopupStyle::Box("Edge", lock, {}, size + Vector2{6.f, 6.f}), radius + 3,
-                      ClassicArt::kGlow.WithAlpha(0.35f));
+                      Palette::Get(Hue::Glow).WithAlpha(0.35f));
   GameObject* face = PopupStyle::Box("Face", lock, {}, size);
-  Image* faceImage = PopupStyle::Rounded(face, radius, PopupStyle::kChip, true);
+  Image* faceImage = PopupStyle::Rounded(face, radius, Palette::Get(Hue::Chip), true);
   engine::Button* unlock = lock->AddComponent<engine::Button>();
   unlock->SetTargetGraphic(faceImage);
   if (button) *button = unlock;

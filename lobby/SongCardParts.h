@@ -18,14 +18,6 @@ class LockUI;
 // and press alike. Positions are offsets from the `anchor` point of the parent.
 class SongCardParts {
  public:
-  static constexpr engine::Color kCardFace = engine::Color::Hex(0x3A3470);
-  static constexpr engine::Color kCardTop = engine::Color::Hex(0x463F86);
-  static constexpr engine::Color kNumberFace = engine::Color::Hex(0x221E3F);
-  static constexpr engine::Color kLockedFace = engine::Color::Hex(0x1A1730);
-  static constexpr engine::Color kMuted = engine::Color::Hex(0xB9B2E0);
-  static constexpr engine::Color kPreviewFace = engine::Color::Hex(0x5A51A8);
-  static constexpr engine::Color kHeart = engine::Color::Hex(0xFF5C7A);
-
   struct Preview {
     engine::Button* play = nullptr;
     engine::Button* stop = nullptr;

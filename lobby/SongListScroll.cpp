@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -129,7 +130,7 @@ void SongListScroll::ShowTabs() {
   for (size_t i = 0; i < tapToggles.size(); ++i) {
     const bool on = static_cast<int>(i) == static_cast<int>(currentTapType);
     if (tapToggles[i] && tapToggles[i]->isOn() != on) tapToggles[i]->SetIsOnWithoutNotify(on);
-    if (tapLabels_[i]) tapLabels_[i]->color = on ? PopupStyle::kButtonLabel : SongCardParts::kMuted;
+    if (tapLabels_[i]) tapLabels_[i]->color = on ? Palette::Get(Hue::ButtonLabel) : Palette::Get(Hue::Muted);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/ResultArt.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySongButton.h"
@@ -27,8 +27,6 @@ using engine::Image;
 using engine::Text;
 using engine::Vector2;
 
-constexpr Color kTabTrack = Color::Hex(0x17142E);
-constexpr Color kMuted = Color::Hex(0xB9B2E0);
 constexpr float kTabInset = 12.f;
 constexpr float kListGap = 18.f;
 constexpr float kBannerCardHeight = 176.f;
@@ -47,7 +45,7 @@ GameObject* TopStrip(const std::string& name, GameObject* parent, float top, flo
 
 void BuildTabBar(GameObject* panel, SongListScroll& list) {
   GameObject* bar = TopStrip("TabBar", panel, 0.f, SongListScroll::kTabBarHeight, 24.f);
-  PopupStyle::Rounded(bar, 60, kTabTrack);
+  PopupStyle::Rounded(bar, 60, Palette::Get(Hue::Chip));
   list.tapGroup = bar->AddComponent<engine::ToggleGroup>();
   const LocalizingStringManager* texts = LocalizingStringManager::Instance();
   for (int i = 0; i < 4; ++i) {
@@ -61,8 +59,8 @@ void BuildTabBar(GameObject* panel, SongListScroll& list) {
     hit->color = Color::white().WithAlpha(0.f);
     GameObject* selected = GameObject::Create("Selected", tab);
     selected->transform().Stretch();
-    Image* pill = PopupStyle::Rounded(selected, 52, PopupStyle::kPrimary);
-    Text* label = PopupStyle::Label(tab, "Label", {}, {230.f, 80.f}, 44.f, kMuted);
+    Image* pill = PopupStyle::Rounded(selected, 52, Palette::Get(Hue::Ember));
+    Text* label = PopupStyle::Label(tab, "Label", {}, {230.f, 80.f}, 44.f, Palette::Get(Hue::Muted));
     label->bestFit = true;
     label->bestFitMinSize = 24.f;
     texts->SetLangValue(label, std::string("Lobby_Tap_") + ToString(tapType));
@@ -79,9 +77,9 @@ void BuildTabBar(GameObject* panel, SongListScroll& list) {
 // The banner of the Favorite tab: an invitation to share the game.
 GameObject* BuildShareBanner(GameObject* content) {
   GameObject* banner = TopStrip("GameShareBanner", content, 8.f, kBannerCardHeight, 12.f);
-  Image* face = PopupStyle::Rounded(banner, 40, PopupStyle::kPrimary, true);
+  Image* face = PopupStyle::Rounded(banner, 40, Palette::Get(Hue::Ember), true);
   GameObject* glow = PopupStyle::Box("Glow", banner, {-60.f, 0.f}, {420.f, kBannerCardHeight}, {1.f, 0.5f});
-  PopupStyle::Rounded(glow, 40, ClassicArt::kGlow.WithAlpha(0.25f));
+  PopupStyle::Rounded(glow, 40, Palette::Get(Hue::Glow).WithAlpha(0.25f));
   GameObject* heart = PopupStyle::Box("Icon", banner, {40.f, 0.f}, {104.f, 104.f}, {0.f, 0.5f});
   PopupStyle::Picture(heart, ResultArt::Heart(), Color::white());
   Text* text = PopupStyle::Label(banner, "Text", {}, {}, 42.f, Color::white());
@@ -112,18 +110,18 @@ void RegisterPlaceholder() {
     root.transform().sizeDelta = {LobbySongButton::kCardWidth, LobbySongButton::kCardHeight};
     GameObject* edge = GameObject::Create("Edge", &root);
     edge->transform().Stretch();
-    PopupStyle::Rounded(edge, 40, PopupStyle::kCardEdge);
+    PopupStyle::Rounded(edge, 40, Palette::Get(Hue::CardEdge));
     GameObject* face = GameObject::Create("Face", &root);
     face->transform().Stretch({5.f, 5.f});
-    PopupStyle::Rounded(face, 36, PopupStyle::kCard);
+    PopupStyle::Rounded(face, 36, Palette::Get(Hue::Card));
     GameObject* sparkle = PopupStyle::Box("Icon", &root, {70.f, 0.f}, {120.f, 120.f}, {0.f, 0.5f});
     PopupStyle::Picture(sparkle, UISpriteLink::tagImage(TagType::New));
     const LocalizingStringManager* texts = LocalizingStringManager::Instance();
-    Text* title = PopupStyle::Label(&root, "Title", {90.f, 36.f}, {700.f, 70.f}, 46.f, PopupStyle::kTitleColor);
+    Text* title = PopupStyle::Label(&root, "Title", {90.f, 36.f}, {700.f, 70.f}, 46.f, Palette::Get(Hue::Glow));
     title->bestFit = true;
     title->bestFitMinSize = 26.f;
     texts->SetLangValue(title, "Lobby_More_Songs_Title");
-    Text* body = PopupStyle::Label(&root, "Desc", {90.f, -36.f}, {700.f, 56.f}, 34.f, kMuted);
+    Text* body = PopupStyle::Label(&root, "Desc", {90.f, -36.f}, {700.f, 56.f}, 34.f, Palette::Get(Hue::Muted));
     body->outlineDistance = 0.f;
     body->bestFit = true;
     body->bestFitMinSize = 22.f;
@@ -174,7 +172,7 @@ SongListScroll* SongListScroll::Create(GameObject* parent) {
   list->gameShareBanner = BuildShareBanner(content);
   list->gameShareBanner->SetActive(false);
 
-  list->emptyListText = PopupStyle::Label(viewport, "EmptyText", {}, {860.f, 300.f}, 46.f, kMuted);
+  list->emptyListText = PopupStyle::Label(viewport, "EmptyText", {}, {860.f, 300.f}, 46.f, Palette::Get(Hue::Muted));
   list->emptyListText->outlineDistance = 0.f;
   list->emptyListText->lineSpacing = 1.15f;
   list->emptyListText->gameObject().SetActive(false);

@@ -1,12 +1,12 @@
 #include "lobby/TileIcon.h"
 
 #include "data/CustomizedTileData.h"
+#include "data/Palette.h"
 #include "data/TileArt.h"
 #include "data/TileData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
-#include "game/classic/ClassicArt.h"
 #include "game/common/CustomizeTileUI.h"
 #include "game/common/TileDesign.h"
 
@@ -43,7 +43,7 @@ void TileIcon::SetIcon(const TileData& tileData) {
 }
 
 void TileIcon::SetIcon(const CustomizedTileData& customizedTileData) {
-  if (imageShadow) imageShadow->color = TileDesign::ShadowColor(customizedTileData).value_or(ClassicArt::kShadow);
+  if (imageShadow) imageShadow->color = TileDesign::ShadowColor(customizedTileData).value_or(Palette::Get(Hue::Shadow));
   if (imageTile) imageTile->gameObject().SetActive(false);
   if (!customizeTile) return;
   customizeTile->gameObject().SetActive(true);

@@ -8,7 +8,7 @@ class Sprite;
 
 namespace emberglen {
 
-// The tutorial's own pictures, painted when a template is built.
+// The tutorial's own pictures, committed by the art tool.
 class TutorialArt {
  public:
   // Rim thickness and glow reach of the frame, in canvas units; the frame's nine-slice border

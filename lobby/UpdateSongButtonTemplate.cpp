@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,20 +22,20 @@ UpdateSongButton* UpdateSongButton::Create(GameObject* parent, const char* name,
   UpdateSongButton* card = root->AddComponent<UpdateSongButton>();
 
   GameObject* number = PopupStyle::Box("Number", root, {0.f, 232.f}, {120.f, 120.f});
-  PopupStyle::Rounded(number, 60, SongCardParts::kNumberFace);
+  PopupStyle::Rounded(number, 60, Palette::Get(Hue::Ink));
   GameObject* locked = GameObject::Create("LockedBack", number);
   locked->transform().Stretch();
-  PopupStyle::Rounded(locked, 60, SongCardParts::kLockedFace);
+  PopupStyle::Rounded(locked, 60, Palette::Get(Hue::LockedCard));
   card->lockedBackground = locked;
-  card->textNumber = PopupStyle::Label(number, "Text", {}, {100.f, 80.f}, 52.f, PopupStyle::kTitleColor);
+  card->textNumber = PopupStyle::Label(number, "Text", {}, {100.f, 80.f}, 52.f, Palette::Get(Hue::Glow));
   card->textNumber->bestFit = true;
   card->lockImage = PopupStyle::Box("Lock", number, {10.f, -10.f}, {52.f, 52.f}, {1.f, 0.f});
   PopupStyle::Picture(card->lockImage, UISpriteLink::lockImage());
 
-  card->textSongName = PopupStyle::Label(root, "SongName", {0.f, 128.f}, {270.f, 96.f}, 40.f, PopupStyle::kBodyColor);
+  card->textSongName = PopupStyle::Label(root, "SongName", {0.f, 128.f}, {270.f, 96.f}, 40.f, Palette::Get(Hue::Text));
   card->textSongName->bestFit = true;
   card->textSongName->bestFitMinSize = 24.f;
-  card->textComposer = PopupStyle::Label(root, "Composer", {0.f, 60.f}, {270.f, 44.f}, 30.f, SongCardParts::kMuted);
+  card->textComposer = PopupStyle::Label(root, "Composer", {0.f, 60.f}, {270.f, 44.f}, 30.f, Palette::Get(Hue::Muted));
   card->textComposer->outlineDistance = 0.f;
   card->textComposer->bestFit = true;
   card->textComposer->bestFitMinSize = 20.f;

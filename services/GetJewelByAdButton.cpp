@@ -1,12 +1,12 @@
 #include "services/GetJewelByAdButton.h"
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "data/ArtCanvas.h"
+#include "data/ArtPaths.h"
+#include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -15,7 +15,7 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UIManager.h"
-#include "game/classic/ClassicArt.h"
+#include "frame/UISpriteLink.h"
 #include "game/classic/TextFormat.h"
 #include "game/common/EffectManager.h"
 #include "services/AdNetworkManager.h"
@@ -29,25 +29,16 @@ using engine::GameObject;
 
 constexpr float kBadgeDiameter = 56.f;
 
-std::shared_ptr<engine::Sprite> PlayTriangle() {
-  constexpr int kSize = 64;
-  ArtCanvas art(kSize, kSize);
-  const std::vector<engine::Vector2> points = {{14.f, 6.f}, {58.f, 32.f}, {14.f, 58.f}};
-  art.Draw([&](engine::Vector2 p) { return shape::Polygon(p, points); },
-           [](engine::Vector2) { return engine::Color::white(); });
-  return art.Make("jewel-ad-play");
-}
-
 // A round "play video" mark: an ember disc with a white triangle.
 GameObject* VideoMark(GameObject* parent, float height) {
   GameObject* mark = PopupStyle::Box("VideoMark", parent, {-14.f, 0.f}, {height, height}, {1.f, 0.5f});
   mark->transform().pivot = {1.f, 0.5f};
   engine::Image* disc = mark->AddComponent<engine::Image>();
   disc->sprite = engine::GeneratedSprites::Get().Circle(128);
-  disc->color = PopupStyle::kPrimary;
+  disc->color = Palette::Get(Hue::Ember);
   disc->raycastTarget = false;
   GameObject* play = PopupStyle::Box("Play", mark, {height * 0.05f, 0.f}, {height * 0.42f, height * 0.42f});
-  PopupStyle::Picture(play, PlayTriangle(), PopupStyle::kButtonLabel);
+  PopupStyle::Picture(play, engine::Resources::LoadSprite(ArtPaths::kJewelAdPlay), Palette::Get(Hue::ButtonLabel));
   return mark;
 }
 
@@ -57,7 +48,7 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   GameObject* root = GameObject::Create("GetJewelByAdButton", slot);
   root->transform().Stretch();
   const engine::Vector2 size = slot->transform().size();
-  engine::Image* pill = PopupStyle::Rounded(root, static_cast<int>(size.y * 0.5f), PopupStyle::kChip.WithAlpha(0.9f), true);
+  engine::Image* pill = PopupStyle::Rounded(root, static_cast<int>(size.y * 0.5f), Palette::Get(Hue::Chip).WithAlpha(0.9f), true);
   auto* button = root->AddComponent<GetJewelByAdButton>();
   button->canvas = root->AddComponent<engine::CanvasGroup>();
   engine::Button* tap = root->AddComponent<engine::Button>();
@@ -67,14 +58,14 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   // The jewel and its amount sit as on the counter above, so the two read as one set.
   GameObject* icon = PopupStyle::Box("Jewel", root, {10.f, 0.f}, {size.y - 12.f, size.y - 12.f}, {0.f, 0.5f});
   icon->transform().pivot = {0.f, 0.5f};
-  PopupStyle::Picture(icon, ClassicArt::Jewel());
+  PopupStyle::Picture(icon, UISpriteLink::jewel());
   GameObject* amount = GameObject::Create("JewelAmountText", root);
   amount->transform().Stretch();
   amount->transform().sizeDelta = {-(size.y * 2.f + 30.f), 0.f};
   amount->transform().anchoredPosition = {-10.f, 0.f};
   engine::Text* amountText = amount->AddComponent<engine::Text>();
   amountText->fontSize = 54.f;
-  amountText->color = PopupStyle::kBodyColor;
+  amountText->color = Palette::Get(Hue::Text);
   amountText->alignment = engine::TextAnchor::MiddleCenter;
   amountText->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   amountText->raycastTarget = false;
@@ -85,10 +76,10 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   button->remainCount->transform().pivot = {0.5f, 0.5f};
   engine::Image* badge = button->remainCount->AddComponent<engine::Image>();
   badge->sprite = engine::GeneratedSprites::Get().Circle(128);
-  badge->color = ClassicArt::kFail.WithAlpha(1.f);
+  badge->color = Palette::Get(Hue::Red);
   badge->raycastTarget = false;
   button->remainCountText = PopupStyle::Label(button->remainCount, "RemainCountText", {},
-                                              {kBadgeDiameter, kBadgeDiameter}, 34.f, PopupStyle::kButtonLabel);
+                                              {kBadgeDiameter, kBadgeDiameter}, 34.f, Palette::Get(Hue::ButtonLabel));
   return button;
 }
 

@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
@@ -38,12 +39,12 @@ engine::InputField* AgeField(GameObject* card) {
   engine::Image* face = box->AddComponent<engine::Image>();
   face->sprite = engine::GeneratedSprites::Get().RoundedRect(36);
   face->type = engine::Image::Type::Sliced;
-  face->color = PopupStyle::kChip;
+  face->color = Palette::Get(Hue::Chip);
   engine::InputField* field = box->AddComponent<engine::InputField>();
   field->contentType = engine::InputField::ContentType::IntegerNumber;
   field->characterLimit = 3;
   field->SetTargetGraphic(face);
-  engine::Text* digits = PopupStyle::Label(box, "Text", {}, kAgeBoxSize, kAgeFontSize, PopupStyle::kBodyColor);
+  engine::Text* digits = PopupStyle::Label(box, "Text", {}, kAgeBoxSize, kAgeFontSize, Palette::Get(Hue::Text));
   digits->outlineDistance = 0.f;
   digits->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   field->SetTextComponent(digits);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace emberglen::app {
@@ -17,8 +18,10 @@ long ProcessMemory::CurrentResidentKb() {
 
 long ProcessMemory::PeakResidentKb() {
   rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-  return usage.ru_maxrss;  // kilobytes on Linux
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return CurrentResidentKb();
+  // The kernel's high-water mark trails the exact resident count by its per-CPU batches, so a
+  // process whose memory only grows could report a peak below what it holds now.
+  return std::max<long>(usage.ru_maxrss, CurrentResidentKb());  // kilobytes on Linux
 }
 
 }  // namespace emberglen::app

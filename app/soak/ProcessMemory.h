@@ -7,7 +7,7 @@ class ProcessMemory {
  public:
   // Resident now (/proc/self/statm); 0 where it cannot be read.
   static long CurrentResidentKb();
-  // The most that was ever resident (getrusage).
+  // The most that was ever resident (getrusage), and never less than what is resident now.
   static long PeakResidentKb();
 };
 

@@ -23,6 +23,7 @@ struct State {
   std::mutex mutex;
   fs::path rootOverride;
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> registered;
   std::unordered_set<std::string> reported;
@@ -123,10 +124,12 @@ SpriteBorder ReadBorder(const fs::path& image, std::string_view path) {
 
 void DropCaches(bool registeredToo) {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips, registered;
   {
     std::lock_guard lock(S().mutex);
     sprites.swap(S().sprites);
+    palettes.swap(S().palettes);
     clips.swap(S().clips);
     if (registeredToo) registered.swap(S().registered);
     S().reported.clear();
@@ -189,6 +192,25 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
   std::lock_guard lock(S().mutex);
   S().sprites[key] = sprite;
   return sprite;
+}
+
+std::shared_ptr<const NamedColors> Resources::LoadColors(std::string_view path) {
+  const std::string key(path);
+  {
+    std::lock_guard lock(S().mutex);
+    if (auto it = S().palettes.find(key); it != S().palettes.end()) return it->second;
+  }
+  std::shared_ptr<const NamedColors> palette;
+  if (const auto document = LoadJson(path)) {
+    try {
+      palette = std::make_shared<const NamedColors>(NamedColors::Parse(*document));
+    } catch (const std::exception& e) {
+      ReportOnce("bad-palette:" + key, "bad palette '" + key + "': " + e.what());
+    }
+  }
+  // A missing palette is remembered too: colours are asked for far more often than files change.
+  std::lock_guard lock(S().mutex);
+  return S().palettes.try_emplace(key, std::move(palette)).first->second;
 }
 
 std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {

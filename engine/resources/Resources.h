@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/resources/NamedColors.h"
 #include "engine/resources/Sprite.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace engine {
 //
 // Paths come from data files, so absolute paths and ".." are refused. A missing resource gives
 // none / nullptr and one log line per path, however often it is asked for.
-// Sprites and clips are cached by path; ClearCache must run before the engine that made the
+// Sprites, clips and palettes are cached by path; ClearCache must run before the engine that made the
 // textures goes away.
 class Resources {
  public:
@@ -34,12 +35,15 @@ class Resources {
   // A PNG (path as given, then .png); a "<name>.border.json" beside it gives the nine-slice border.
   // Main thread only, needs a running engine.
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // A palette (path as given, then .json) of "#RRGGBB[AA]" colours by name; nullptr and one log line
+  // when it is missing or malformed.
+  static std::shared_ptr<const NamedColors> LoadColors(std::string_view path);
   // A clip registered under that name, else a WAV file (path as given, then .wav).
   static std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
   // Makes a generated clip loadable by name; nullptr removes it.
   static void RegisterClip(std::string name, std::shared_ptr<const AudioClip> clip);
 
-  // Drops cached sprites and clips, registered clips and the memory of reported paths.
+  // Drops cached sprites, palettes and clips, registered clips and the memory of reported paths.
   // Call at engine shutdown, while the renderer still exists.
   static void ClearCache();
 };

@@ -17,6 +17,7 @@ Sprite::Sprite(std::string name, TextureId texture, int width, int height, Sprit
 
 Sprite::~Sprite() {
   // A sprite kept past its engine's end must not free a texture id that a later engine reuses.
+  if (source_) return;
   if (texture_ != 0 && renderer_ && !rendererLifetime_.expired()) renderer_->DestroyTexture(texture_);
 }
 
@@ -25,6 +26,13 @@ std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int heig
   const auto bytes = std::span<const uint8_t>(rgba, static_cast<size_t>(width) * height * 4);
   const TextureId texture = Engine::Get().backend().renderer().CreateTexture(width, height, bytes);
   return std::make_shared<Sprite>(std::move(name), texture, width, height, border);
+}
+
+std::shared_ptr<Sprite> Sprite::Rescaled(std::shared_ptr<Sprite> source, float pixelsPerUnit) {
+  auto sprite = std::make_shared<Sprite>(source->name_, source->texture_, source->width_, source->height_, source->border_);
+  sprite->pixelsPerUnit_ = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
+  sprite->source_ = std::move(source);
+  return sprite;
 }
 
 }  // namespace engine

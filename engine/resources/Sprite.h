@@ -25,6 +25,9 @@ class Sprite {
   // Straight-alpha RGBA8 pixels, top row first. Needs a running engine (its renderer).
   static std::shared_ptr<Sprite> FromPixels(std::string name, int width, int height, const uint8_t* rgba,
                                             SpriteBorder border = {});
+  // The same picture shown at `pixelsPerUnit` sprite pixels per canvas unit, sharing the texture
+  // (and keeping `source` alive): one large shape serves every smaller size with sharp corners.
+  static std::shared_ptr<Sprite> Rescaled(std::shared_ptr<Sprite> source, float pixelsPerUnit);
 
   const std::string& name() const { return name_; }
   TextureId texture() const { return texture_; }
@@ -32,6 +35,8 @@ class Sprite {
   int height() const { return height_; }
   Vector2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const SpriteBorder& border() const { return border_; }
+  // Sprite pixels per canvas unit for the borders and native size; Image multiplies its own in.
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
   std::string name_;
@@ -41,6 +46,9 @@ class Sprite {
   int width_;
   int height_;
   SpriteBorder border_;
+  float pixelsPerUnit_ = 1.f;
+  // Set on a rescaled view: the sprite that owns the texture.
+  std::shared_ptr<Sprite> source_;
 };
 
 }  // namespace engine

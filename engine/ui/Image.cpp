@@ -15,10 +15,13 @@ Vector2 Uv(float fx, float fy) { return {fx, 1.f - fy}; }
 
 }  // namespace
 
+float Image::PixelsPerUnit() const {
+  return sprite->pixelsPerUnit() * (pixelsPerUnitMultiplier > 0.f ? pixelsPerUnitMultiplier : 1.f);
+}
+
 void Image::SetNativeSize() {
   if (!sprite) return;
-  const float ppu = pixelsPerUnitMultiplier > 0.f ? pixelsPerUnitMultiplier : 1.f;
-  transform().SetSize(sprite->size() / ppu);
+  transform().SetSize(sprite->size() / PixelsPerUnit());
 }
 
 Rect Image::DrawRect(const Rect& rect) const {
@@ -61,7 +64,7 @@ void Image::DrawSimple(UiDrawContext& context, const Rect& r) const {
 
 void Image::DrawSliced(UiDrawContext& context, const Rect& r) const {
   const SpriteBorder& b = sprite->border();
-  const float ppu = pixelsPerUnitMultiplier > 0.f ? pixelsPerUnitMultiplier : 1.f;
+  const float ppu = PixelsPerUnit();
   float left = b.left / ppu, right = b.right / ppu, bottom = b.bottom / ppu, top = b.top / ppu;
   // A rectangle smaller than its borders shrinks them in proportion, so corners never overlap.
   if (left + right > r.width) {

@@ -22,7 +22,8 @@ class Image : public Graphic {
   Type type = Type::Simple;
   // Simple and Filled: fit the sprite's aspect ratio inside the rectangle, centred.
   bool preserveAspect = false;
-  // Sliced: sprite pixels per canvas unit for the borders; 2 draws the corners at half size.
+  // Sliced: a factor on the sprite's pixels per canvas unit for the borders; 2 draws the corners
+  // at half size.
   float pixelsPerUnitMultiplier = 1.f;
   bool fillCenter = true;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -30,11 +31,13 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1.f;
 
-  // Sizes the RectTransform to the sprite's pixels (divided by pixelsPerUnitMultiplier).
+  // Sizes the RectTransform to the sprite's pixels (divided by its pixels per unit and by
+  // pixelsPerUnitMultiplier).
   void SetNativeSize();
   void Draw(UiDrawContext& context) override;
 
  private:
+  float PixelsPerUnit() const;
   Rect DrawRect(const Rect& rect) const;
   void DrawSimple(UiDrawContext& context, const Rect& r) const;
   void DrawSliced(UiDrawContext& context, const Rect& r) const;

@@ -1,5 +1,6 @@
 #include "game/classic/ClassicTemplates.h"
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,7 +40,7 @@ void BuildStart(GameObject& root) {
   tile->difficultyText = BoardTemplates::AddLabel(root, "DifficultyText", 64.f, Color::white());
   tile->difficultyText->transform().anchoredPosition = {0.f, -70.f};
   tile->difficultyText->transform().sizeDelta = {2.f * kCellWidth - 40.f, 90.f};
-  tile->difficultyText->outlineColor = ClassicArt::kInk.WithAlpha(0.35f);
+  tile->difficultyText->outlineColor = Palette::Get(Hue::Ink).WithAlpha(0.35f);
   tile->difficultyText->outlineDistance = 2.f;
 
   tile->difficultySprite = {ClassicArt::StartFace(0), ClassicArt::StartFace(1)};
@@ -54,7 +55,7 @@ void BuildReStart(GameObject& root) {
 
 void BuildBonus(GameObject& root) {
   auto* tile = root.AddComponent<TileBonus>();
-  BoardTemplates::BuildCard(root, *tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kGlow, kGap);
+  BoardTemplates::BuildCard(root, *tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Glow), kGap);
   BoardTemplates::AddPicture(root, "Jewel", ClassicArt::Jewel(), Color::white(), false)->transform().sizeDelta = {140.f, 120.f};
 }
 
@@ -63,7 +64,7 @@ void BuildPresentBox(GameObject& root) {
   root.transform().SetAnchorPoint({0.f, 0.f});
   root.transform().sizeDelta = {kCellWidth, kCellWidth};
   tile->canvas = root.AddComponent<engine::CanvasGroup>();
-  BoardTemplates::AddPicture(root, "Halo", engine::GeneratedSprites::Get().SoftShadow(60, 40), ClassicArt::kGlow.WithAlpha(0.45f), true)
+  BoardTemplates::AddPicture(root, "Halo", engine::GeneratedSprites::Get().SoftShadow(60, 40), Palette::Get(Hue::Glow).WithAlpha(0.45f), true)
       ->transform()
       .Stretch({10.f, 10.f});
   Image* image = BoardTemplates::AddPicture(root, "Image", ClassicArt::PresentBox(), Color::white(), false);

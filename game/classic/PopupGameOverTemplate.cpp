@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,9 +25,9 @@ constexpr Vector2 kActionSize{660.f, 150.f};
 // The ring that empties clockwise from the top as the seconds run out, over a dim full ring.
 void BuildCountdown(GameObject* card, PopupGameOver* popup) {
   GameObject* ring = PopupStyle::Box("RemainTimer", card, {0.f, 140.f}, {kRingSize, kRingSize});
-  PopupStyle::Picture(ring, ResultArt::Ring(), PopupStyle::kChip);
+  PopupStyle::Picture(ring, ResultArt::Ring(), Palette::Get(Hue::Chip));
   GameObject* fill = PopupStyle::Box("Fill", ring, {}, {kRingSize, kRingSize});
-  Image* fillImage = PopupStyle::Picture(fill, ResultArt::Ring(), PopupStyle::kPrimary);
+  Image* fillImage = PopupStyle::Picture(fill, ResultArt::Ring(), Palette::Get(Hue::Ember));
   fillImage->type = Image::Type::Filled;
   fillImage->fillMethod = Image::FillMethod::Radial360;
   fillImage->fillOrigin = Image::Radial360Top;
@@ -52,7 +53,7 @@ void PopupGameOver::RegisterTemplate() {
     BuildCountdown(card, popup);
 
     popup->remainScoreText = PopupStyle::Body(card, {0.f, -75.f}, {780.f, 90.f});
-    popup->remainScoreText->color = PopupStyle::kTitleColor;
+    popup->remainScoreText->color = Palette::Get(Hue::Glow);
 
     const PopupStyle::StyledButton ad = PopupStyle::PrimaryButton(card, "RewardAdRestartButton", {0.f, -225.f}, kActionSize);
     GameObject* adMark = PopupStyle::Box("AdMark", &ad.image->gameObject(), {-250.f, 0.f}, {72.f, 72.f});
@@ -72,7 +73,7 @@ void PopupGameOver::RegisterTemplate() {
     popup->restartJewelImage = chip.icon;
     popup->restartCostText = chip.price;
     popup->restartFreeText = PopupStyle::Label(&jewel.image->gameObject(), "RestartFree", {170.f, 0.f}, {276.f, 92.f},
-                                               50.f, PopupStyle::kTitleColor);
+                                               50.f, Palette::Get(Hue::Glow));
     texts->SetLangValue(popup->restartFreeText, "Popup_GameOver_FreeContinue");
     popup->restartFreeText->gameObject().SetActive(false);
     popup->useJewelRestartButton = jewel.button;

@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,8 +28,6 @@ using engine::Text;
 using engine::Vector2;
 
 constexpr Vector2 kCardSize{960.f, 1700.f};
-constexpr Color kBonusYellow = Color::Hex(0xFFDE00);
-constexpr Color kTrack = Color::Hex(0x17142E);
 
 // The gift, a bar that fills toward the bonus, and the points over the goal; a glow rings the
 // gift once the bonus can be cashed.
@@ -37,22 +36,22 @@ PlayBonusSlider* BuildPlayBonus(GameObject* card) {
   PlayBonusSlider* meter = row->AddComponent<PlayBonusSlider>();
 
   GameObject* glow = PopupStyle::Box("CanReceive", row, {-350.f, 0.f}, {130.f, 130.f});
-  PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(130), PopupStyle::kTitleColor.WithAlpha(0.45f));
+  PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(130), Palette::Get(Hue::Glow).WithAlpha(0.45f));
   meter->canReceiveGlow = glow;
   PopupStyle::Picture(PopupStyle::Box("Gift", row, {-350.f, 4.f}, {96.f, 96.f}), ClassicArt::PresentBox());
 
   GameObject* bar = PopupStyle::Box("Bar", row, {20.f, 0.f}, {500.f, 40.f});
-  PopupStyle::Rounded(bar, 20, kTrack);
+  PopupStyle::Rounded(bar, 20, Palette::Get(Hue::Chip));
   GameObject* fill = GameObject::Create("Fill", bar);
   fill->transform().Stretch();
-  PopupStyle::Rounded(fill, 20, kBonusYellow);
+  PopupStyle::Rounded(fill, 20, Palette::Get(Hue::BonusYellow));
   engine::Slider* slider = bar->AddComponent<engine::Slider>();
   slider->SetMaxValue(static_cast<float>(PlayBonus::canGetBonusValue));
   slider->SetFillRect(&fill->transform());
   slider->SetInteractable(false);
   meter->slider = slider;
 
-  meter->currentStateText = PopupStyle::Label(row, "CurrentState", {300.f, 0.f}, {110.f, 80.f}, 56.f, kBonusYellow);
+  meter->currentStateText = PopupStyle::Label(row, "CurrentState", {300.f, 0.f}, {110.f, 80.f}, 56.f, Palette::Get(Hue::BonusYellow));
   meter->currentStateText->alignment = engine::TextAnchor::MiddleRight;
   meter->goalText = PopupStyle::Label(row, "Goal", {395.f, 0.f}, {80.f, 80.f}, 56.f, Color::white());
   meter->goalText->alignment = engine::TextAnchor::MiddleLeft;
@@ -63,10 +62,10 @@ engine::Toggle* BuildLike(GameObject* card, PopupGameResult* popup) {
   GameObject* like = PopupStyle::Box("LikeToggle", card, {400.f, 400.f}, {110.f, 110.f});
   Image* outline = like->AddComponent<Image>();
   outline->sprite = ResultArt::HeartOutline();
-  outline->color = Color::Hex(0xFF6F91);
+  outline->color = Palette::Get(Hue::Like);
   engine::Toggle* toggle = like->AddComponent<engine::Toggle>();
   Image* heart =
-      PopupStyle::Picture(PopupStyle::Box("Heart", like, {}, {110.f, 110.f}), ResultArt::Heart(), Color::Hex(0xFF6F91));
+      PopupStyle::Picture(PopupStyle::Box("Heart", like, {}, {110.f, 110.f}), ResultArt::Heart(), Palette::Get(Hue::Like));
   toggle->SetGraphic(heart);
   toggle->onValueChanged.AddListener([popup](bool isOn) { popup->ToggleLikeCurrentSong(isOn); });
   return toggle;
@@ -74,7 +73,7 @@ engine::Toggle* BuildLike(GameObject* card, PopupGameResult* popup) {
 
 void BuildJewels(GameObject* card, PopupGameResult* popup, const LocalizingStringManager* texts) {
   GameObject* panel = PopupStyle::Box("CollectedJewelPanel", card, {0.f, 10.f}, {440.f, 130.f});
-  PopupStyle::Rounded(panel, 65, PopupStyle::kChip);
+  PopupStyle::Rounded(panel, 65, Palette::Get(Hue::Chip));
   PopupStyle::Picture(PopupStyle::Box("Jewel", panel, {-130.f, 0.f}, {110.f, 96.f}), ClassicArt::Jewel());
   popup->textCollectedJewel = PopupStyle::Label(panel, "Count", {50.f, 0.f}, {240.f, 110.f}, 80.f, Color::white());
   popup->collectedJewelPanel = panel;
@@ -108,7 +107,7 @@ void PopupGameResult::RegisterTemplate() {
     popup->tierUI = TierUI::Create(tier, 150.f, 30.f);
 
     popup->textSongName = PopupStyle::Label(card, "SongName", {-40.f, 400.f}, {720.f, 80.f}, 58.f,
-                                            PopupStyle::kBodyColor);
+                                            Palette::Get(Hue::Text));
     popup->textSongName->bestFit = true;
     popup->textSongName->bestFitMinSize = 30.f;
     popup->likeToggle = BuildLike(card, popup);
@@ -116,7 +115,7 @@ void PopupGameResult::RegisterTemplate() {
     popup->textScore = PopupStyle::Label(card, "Score", {0.f, 255.f}, {700.f, 170.f}, 160.f, Color::white());
     popup->textScore->outlineDistance = 5.f;
     GameObject* best = PopupStyle::Box("NewBestTag", card, {0.f, 130.f}, {300.f, 64.f});
-    PopupStyle::Rounded(best, 32, PopupStyle::kPrimary);
+    PopupStyle::Rounded(best, 32, Palette::Get(Hue::Ember));
     Text* bestText = PopupStyle::Label(best, "Text", {}, {280.f, 56.f}, 38.f, Color::white());
     bestText->bestFit = true;
     texts->SetLangValue(bestText, "Popup_Result_NewBest");
@@ -125,7 +124,7 @@ void PopupGameResult::RegisterTemplate() {
     BuildJewels(card, popup, texts);
 
     Text* recommend = PopupStyle::Label(card, "RecommendTitle", {0.f, -300.f}, {800.f, 60.f}, 40.f,
-                                        PopupStyle::kTitleColor);
+                                        Palette::Get(Hue::Glow));
     texts->SetLangValue(recommend, "Popup_Result_Recommend");
     GameObject* slot = PopupStyle::Box("RecommendSong", card, {0.f, -440.f}, {900.f, 210.f});
     popup->lobbySongButton = LobbySongButton::Create(slot);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ void PopupGoToReview::RegisterTemplate() {
                                                  {110.f, 110.f});
       engine::Image* image = star->AddComponent<engine::Image>();
       image->sprite = ClassicArt::Star();
-      image->color = PopupStyle::kTitleColor;
+      image->color = Palette::Get(Hue::Glow);
       image->raycastTarget = false;
     }
     texts->SetLangValue(PopupStyle::Body(card, {0.f, -20.f}, {720.f, 220.f}), "Popup_Review_Desc");

@@ -1,3 +1,4 @@
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -22,10 +23,10 @@ void PopupRewardAd::RegisterTemplate() {
     texts->SetLangValue(PopupStyle::Title(card), "Popup_Reward_Ad_Title");
 
     engine::GameObject* glow = PopupStyle::Box("Glow", card, {0.f, 200.f}, {300.f, 300.f});
-    PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(300), PopupStyle::kTitleColor.WithAlpha(0.18f));
+    PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(300), Palette::Get(Hue::Glow).WithAlpha(0.18f));
     PopupStyle::Picture(PopupStyle::Box("Jewel", card, {0.f, 215.f}, {200.f, 172.f}), ClassicArt::Jewel());
     popup->textRewardCount =
-        PopupStyle::Label(card, "RewardCount", {0.f, 60.f}, {400.f, 110.f}, 90.f, PopupStyle::kTitleColor);
+        PopupStyle::Label(card, "RewardCount", {0.f, 60.f}, {400.f, 110.f}, 90.f, Palette::Get(Hue::Glow));
     popup->textRewardAdDesc = PopupStyle::Body(card, {0.f, -110.f}, {720.f, 180.f});
 
     const PopupStyle::StyledButton ad =

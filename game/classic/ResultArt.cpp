@@ -1,84 +1,16 @@
 #include "game/classic/ResultArt.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
-#include "data/ArtCanvas.h"
-#include "engine/resources/Sprite.h"
+#include "data/ArtPaths.h"
+#include "engine/resources/Resources.h"
 
 namespace emberglen {
-namespace {
 
-using engine::Color;
-using engine::Vector2;
+using engine::Resources;
 
-// Two lobes and a point, centred in a 128-pixel square.
-float HeartShape(Vector2 p) {
-  const float lobes = std::min(shape::Circle(p, {42.f, 46.f}, 28.f), shape::Circle(p, {86.f, 46.f}, 28.f));
-  const float point = shape::Polygon(p, {{17.f, 58.f}, {111.f, 58.f}, {64.f, 112.f}});
-  return std::min(lobes, point);
-}
-
-}  // namespace
-
-std::shared_ptr<engine::Sprite> ResultArt::Ring() {
-  static std::weak_ptr<engine::Sprite> slot;
-  return CachedSprite(slot, [] {
-    ArtCanvas c(256, 256);
-    c.Draw([](Vector2 p) { return std::fabs(shape::Circle(p, {128.f, 128.f}, 112.f)) - 14.f; },
-           [](Vector2) { return Color::white(); });
-    return c.Make("result-ring");
-  });
-}
-
-std::shared_ptr<engine::Sprite> ResultArt::Heart() {
-  static std::weak_ptr<engine::Sprite> slot;
-  return CachedSprite(slot, [] {
-    ArtCanvas c(128, 128);
-    c.Draw(HeartShape, [](Vector2) { return Color::white(); });
-    return c.Make("result-heart");
-  });
-}
-
-std::shared_ptr<engine::Sprite> ResultArt::HeartOutline() {
-  static std::weak_ptr<engine::Sprite> slot;
-  return CachedSprite(slot, [] {
-    ArtCanvas c(128, 128);
-    // The heart less a smaller heart about the same middle.
-    constexpr float kInner = 1.28f;
-    c.Draw([](Vector2 p) {
-             const Vector2 inner{64.f + (p.x - 64.f) * kInner, 62.f + (p.y - 62.f) * kInner};
-             return std::max(HeartShape(p), -HeartShape(inner) / kInner);
-           },
-           [](Vector2) { return Color::white(); });
-    return c.Make("result-heart-outline");
-  });
-}
-
-std::shared_ptr<engine::Sprite> ResultArt::Play() {
-  static std::weak_ptr<engine::Sprite> slot;
-  return CachedSprite(slot, [] {
-    ArtCanvas c(96, 96);
-    c.Draw([](Vector2 p) { return shape::Polygon(p, {{26.f, 14.f}, {84.f, 48.f}, {26.f, 82.f}}) - 3.f; },
-           [](Vector2) { return Color::white(); });
-    return c.Make("result-play");
-  });
-}
-
-std::shared_ptr<engine::Sprite> ResultArt::Home() {
-  static std::weak_ptr<engine::Sprite> slot;
-  return CachedSprite(slot, [] {
-    ArtCanvas c(96, 96);
-    c.Draw([](Vector2 p) {
-             const float roof = shape::Polygon(p, {{48.f, 8.f}, {90.f, 46.f}, {6.f, 46.f}}) - 2.f;
-             const float body = shape::RoundedBox(p, 18.f, 40.f, 78.f, 88.f, 6.f);
-             const float door = shape::RoundedBox(p, 38.f, 58.f, 58.f, 90.f, 4.f);
-             return std::max(std::min(roof, body), -door);
-           },
-           [](Vector2) { return Color::white(); });
-    return c.Make("result-home");
-  });
-}
+std::shared_ptr<engine::Sprite> ResultArt::Ring() { return Resources::LoadSprite(ArtPaths::kRing); }
+std::shared_ptr<engine::Sprite> ResultArt::Heart() { return Resources::LoadSprite(ArtPaths::kHeart); }
+std::shared_ptr<engine::Sprite> ResultArt::HeartOutline() { return Resources::LoadSprite(ArtPaths::kHeartOutline); }
+std::shared_ptr<engine::Sprite> ResultArt::Play() { return Resources::LoadSprite(ArtPaths::kPlay); }
+std::shared_ptr<engine::Sprite> ResultArt::Home() { return Resources::LoadSprite(ArtPaths::kHome); }
 
 }  // namespace emberglen

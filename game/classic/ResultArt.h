@@ -8,8 +8,8 @@ class Sprite;
 
 namespace emberglen {
 
-// The white pictures of the continue offer and the result, tinted by their image colour, drawn
-// from pixels at first use and held weakly like the board's art.
+// The white pictures of the continue offer and the result, tinted by their image colour,
+// committed by the art tool like the board's art.
 class ResultArt {
  public:
   // A full ring, for the radial countdown.

@@ -1,12 +1,11 @@
 #include "game/classic/SceneGame.h"
 
-#include <cstdint>
-#include <vector>
-
+#include "data/ArtPaths.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/resources/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -26,33 +25,10 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kNight = Color::Hex(0x14122B);
-constexpr Color kEmberTop = Color::Hex(0x3A1E4F, 0.55f);
-constexpr Color kEmberBottom = Color::Hex(0xB8532A, 0.55f);
-
 GameObject* Stretched(const char* name, GameObject* parent) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().Stretch();
   return o;
-}
-
-// The warm glow that fades in as the song goes on: a vertical gradient, dusk above, embers below.
-std::shared_ptr<engine::Sprite> EmberGradient() {
-  constexpr int kHeight = 64;
-  std::vector<uint8_t> rgba(static_cast<size_t>(kHeight) * 4 * 4);
-  for (int y = 0; y < kHeight; ++y) {
-    const float t = static_cast<float>(y) / (kHeight - 1);  // 0 at the top row
-    const Color c{kEmberTop.r + (kEmberBottom.r - kEmberTop.r) * t, kEmberTop.g + (kEmberBottom.g - kEmberTop.g) * t,
-                  kEmberTop.b + (kEmberBottom.b - kEmberTop.b) * t, kEmberTop.a};
-    for (int x = 0; x < 4; ++x) {
-      uint8_t* px = &rgba[(static_cast<size_t>(y) * 4 + x) * 4];
-      px[0] = static_cast<uint8_t>(c.r * 255.f);
-      px[1] = static_cast<uint8_t>(c.g * 255.f);
-      px[2] = static_cast<uint8_t>(c.b * 255.f);
-      px[3] = static_cast<uint8_t>(c.a * 255.f);
-    }
-  }
-  return engine::Sprite::FromPixels("ember-gradient", 4, kHeight, rgba.data());
 }
 
 engine::Text* Label(GameObject* o, float size) {
@@ -61,7 +37,7 @@ engine::Text* Label(GameObject* o, float size) {
   label->color = Color::white();
   label->alignment = engine::TextAnchor::MiddleCenter;
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  label->outlineColor = kNight;
+  label->outlineColor = Palette::Get(Hue::Night);
   label->outlineDistance = 4.f;
   label->raycastTarget = false;
   return label;
@@ -115,7 +91,8 @@ void SceneGame::Build() {
   GameObject* glow = Stretched("AfterBackground", view);
   glow->SetSiblingIndex(1);
   engine::Image* afterBackground = glow->AddComponent<engine::Image>();
-  afterBackground->sprite = EmberGradient();
+  // The warm glow that fades in as the song goes on: dusk above, embers below.
+  afterBackground->sprite = engine::Resources::LoadSprite(ArtPaths::kEmberGradient);
   afterBackground->color = {1.f, 1.f, 1.f, 0.f};
   afterBackground->raycastTarget = false;
 

@@ -17,7 +17,7 @@ class EffectIconTemplate {
 
   static void Register();
   // The template's own picture, shown for rewards without an icon of their own: a soft glowing
-  // four-pointed sparkle. Held weakly, so it goes with the icons that show it.
+  // four-pointed sparkle.
   static std::shared_ptr<engine::Sprite> Picture();
 };
 

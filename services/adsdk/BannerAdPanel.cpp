@@ -13,7 +13,7 @@ BannerAdPanel* BannerAdPanel::Create(engine::GameObject* overlay) {
   engine::GameObject* root = engine::GameObject::Create(kName, overlay);
   // The touch target: clear, under the creative's pictures, which take no touches themselves.
   engine::Image* hit = root->AddComponent<engine::Image>();
-  hit->color = engine::Color::Hex(0x000000, 0.f);
+  hit->color = engine::Color::clear();
   auto* panel = root->AddComponent<BannerAdPanel>();
   engine::Button* button = root->AddComponent<engine::Button>();
   button->onClick.AddListener([panel] { panel->OnClick(); });

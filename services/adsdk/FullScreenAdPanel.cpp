@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -15,7 +16,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/TitleBackdrop.h"
-#include "game/classic/ClassicArt.h"
 #include "services/adsdk/HouseCreative.h"
 #include "services/adsdk/MobileAds.h"
 
@@ -53,7 +53,7 @@ GameObject* CrossBar(GameObject* parent, float rotation) {
   bar->transform().anchorMin = {0.5f, 0.5f};
   bar->transform().anchorMax = {0.5f, 0.5f};
   bar->transform().localRotation = rotation;
-  Image* image = PopupStyle::Rounded(bar, 4, PopupStyle::kButtonLabel);
+  Image* image = PopupStyle::Rounded(bar, 4, Palette::Get(Hue::ButtonLabel));
   image->raycastTarget = false;
   return bar;
 }
@@ -64,7 +64,7 @@ FullScreenAdPanel* FullScreenAdPanel::Create(GameObject* overlay, Kind kind) {
   GameObject* root = GameObject::Create(kind == Kind::Interstitial ? kInterstitialName : kRewardedName, overlay);
   root->transform().Stretch();
   // Takes every touch: nothing of the game can be used under the advert.
-  root->AddComponent<Image>()->color = TitleBackdrop::kNight;
+  root->AddComponent<Image>()->color = Palette::Get(Hue::Night);
   auto* panel = root->AddComponent<FullScreenAdPanel>();
   panel->kind_ = kind;
   panel->stage_ = GameObject::Create("Stage", root);
@@ -72,8 +72,8 @@ FullScreenAdPanel* FullScreenAdPanel::Create(GameObject* overlay, Kind kind) {
   panel->stage_->transform().sizeDelta = {HouseCreative::kStageWidth, HouseCreative::kStageHeight};
 
   panel->badge_ = Corner("AdBadge", root, {0.f, 1.f});
-  PopupStyle::Rounded(panel->badge_, 8, Color::Hex(0xF2C94C));
-  engine::Text* badgeLabel = PopupStyle::Label(panel->badge_, "Label", {}, {1.f, 1.f}, 20.f, PopupStyle::kInk);
+  PopupStyle::Rounded(panel->badge_, 8, Palette::Get(Hue::AdBadge));
+  engine::Text* badgeLabel = PopupStyle::Label(panel->badge_, "Label", {}, {1.f, 1.f}, 20.f, Palette::Get(Hue::Ink));
   badgeLabel->transform().Stretch();
   badgeLabel->outlineDistance = 0.f;
   badgeLabel->bestFit = true;
@@ -83,7 +83,7 @@ FullScreenAdPanel* FullScreenAdPanel::Create(GameObject* overlay, Kind kind) {
   panel->closeObject_ = Corner(kCloseName, root, {1.f, 1.f});
   Image* face = panel->closeObject_->AddComponent<Image>();
   face->sprite = engine::GeneratedSprites::Get().Circle(128);
-  face->color = PopupStyle::kChip.WithAlpha(0.85f);
+  face->color = Palette::Get(Hue::Chip).WithAlpha(0.85f);
   panel->closeButton_ = panel->closeObject_->AddComponent<engine::Button>();
   panel->closeButton_->SetTargetGraphic(face);
   panel->closeButton_->onClick.AddListener([panel] { panel->Close(); });
@@ -91,21 +91,21 @@ FullScreenAdPanel* FullScreenAdPanel::Create(GameObject* overlay, Kind kind) {
   panel->closeCross_->transform().Stretch();
   CrossBar(panel->closeCross_, 45.f);
   CrossBar(panel->closeCross_, -45.f);
-  panel->countdown_ = PopupStyle::Label(panel->closeObject_, "Countdown", {}, {1.f, 1.f}, 40.f, PopupStyle::kBodyColor);
+  panel->countdown_ = PopupStyle::Label(panel->closeObject_, "Countdown", {}, {1.f, 1.f}, 40.f, Palette::Get(Hue::Text));
   panel->countdown_->transform().Stretch();
   panel->countdown_->bestFit = true;
 
   if (kind == Kind::Rewarded) {
     panel->progressBar_ = Corner("Progress", root, {0.f, 1.f});
-    PopupStyle::Rounded(panel->progressBar_, 8, PopupStyle::kChip.WithAlpha(0.85f));
+    PopupStyle::Rounded(panel->progressBar_, 8, Palette::Get(Hue::Chip).WithAlpha(0.85f));
     GameObject* fill = GameObject::Create("Fill", panel->progressBar_);
     fill->transform().Stretch();
     panel->progressFill_ = fill->AddComponent<Image>();
-    panel->progressFill_->color = ClassicArt::kEmber;
+    panel->progressFill_->color = Palette::Get(Hue::Ember);
     panel->progressFill_->type = Image::Type::Filled;
     panel->progressFill_->fillMethod = Image::FillMethod::Horizontal;
     panel->progressFill_->raycastTarget = false;
-    panel->progressText_ = PopupStyle::Label(root, "ProgressText", {}, {1.f, 1.f}, 20.f, PopupStyle::kBodyColor);
+    panel->progressText_ = PopupStyle::Label(root, "ProgressText", {}, {1.f, 1.f}, 20.f, Palette::Get(Hue::Text));
     panel->progressText_->transform().SetAnchorPoint({0.f, 1.f});
     panel->progressText_->alignment = engine::TextAnchor::MiddleLeft;
     panel->progressText_->bestFit = true;

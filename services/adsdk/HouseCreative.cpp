@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "data/SongData.h"
 #include "data/TileData.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/TitleBackdrop.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen::adsdk {
 namespace {
@@ -52,11 +52,11 @@ const char* DifficultyName(Difficulty difficulty) {
 
 Color DifficultyColor(Difficulty difficulty) {
   switch (difficulty) {
-    case Difficulty::Easy: return Color::Hex(0x3CC48A);
-    case Difficulty::Normal: return Color::Hex(0xF2A93B);
-    case Difficulty::Hard: return Color::Hex(0xE5484D);
+    case Difficulty::Easy: return Palette::Get(Hue::Easy);
+    case Difficulty::Normal: return Palette::Get(Hue::Normal);
+    case Difficulty::Hard: return Palette::Get(Hue::Red);
   }
-  return Color::Hex(0x3CC48A);
+  return Palette::Get(Hue::Easy);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -93,14 +93,14 @@ Text* Label(GameObject* parent, const char* name, Vector2 position, Vector2 size
 // The design's picture, or a plain white tile when there is none.
 Image* TilePicture(GameObject* o, const HouseCreative::Pick& pick) {
   if (pick.tile && pick.tile->spriteNormal) return PopupStyle::Picture(o, pick.tile->spriteNormal);
-  return PopupStyle::Rounded(o, 12, ClassicArt::kTile);
+  return PopupStyle::Rounded(o, 12, Palette::Get(Hue::Tile));
 }
 
 GameObject* Chip(GameObject* parent, const char* name, Vector2 position, Vector2 size, Color face, float fontSize,
                  const std::string& key) {
   GameObject* chip = PopupStyle::Box(name, parent, position, size);
   PopupStyle::Rounded(chip, static_cast<int>(size.y * 0.5f), face);
-  Text* label = PopupStyle::Label(chip, "Label", {}, {size.x - 24.f, size.y - 8.f}, fontSize, PopupStyle::kButtonLabel);
+  Text* label = PopupStyle::Label(chip, "Label", {}, {size.x - 24.f, size.y - 8.f}, fontSize, Palette::Get(Hue::ButtonLabel));
   label->bestFit = true;
   label->bestFitMinSize = fontSize * 0.5f;
   LocalizingStringManager::Instance()->SetLangValue(label, key);
@@ -110,17 +110,17 @@ GameObject* Chip(GameObject* parent, const char* name, Vector2 position, Vector2
 void BuildBoard(GameObject* creative, const HouseCreative::Pick& pick) {
   GameObject* sky = GameObject::Create("Sky", creative);
   sky->transform().Stretch();
-  sky->AddComponent<Image>()->color = TitleBackdrop::kNight;
+  sky->AddComponent<Image>()->color = Palette::Get(Hue::Night);
   GameObject* glow = PopupStyle::Box("Glow", creative, {0.f, -240.f}, {1500.f, 1100.f}, {0.5f, 0.f});
   Image* soft = glow->AddComponent<Image>();
   soft->sprite = engine::GeneratedSprites::Get().SoftShadow(200, 160);
   soft->type = Image::Type::Sliced;
-  soft->color = ClassicArt::kEmber.WithAlpha(0.35f);
+  soft->color = Palette::Get(Hue::Ember).WithAlpha(0.35f);
   soft->raycastTarget = false;
   for (int lane = 1; lane < 4; ++lane) {
     GameObject* divider = PopupStyle::Box("Divider", creative, {kLaneWidth * lane - HouseCreative::kStageWidth * 0.5f, 0.f},
                                           {4.f, HouseCreative::kStageHeight});
-    divider->AddComponent<Image>()->color = ClassicArt::kDivider.WithAlpha(0.6f);
+    divider->AddComponent<Image>()->color = Palette::Get(Hue::Divider).WithAlpha(0.6f);
   }
   for (const BoardTile& placed : kBoardTiles) {
     const Vector2 at{kLaneWidth * (placed.lane + 0.5f) - HouseCreative::kStageWidth * 0.5f, placed.y};
@@ -129,7 +129,7 @@ void BuildBoard(GameObject* creative, const HouseCreative::Pick& pick) {
       Image* light = halo->AddComponent<Image>();
       light->sprite = engine::GeneratedSprites::Get().SoftShadow(60, 50);
       light->type = Image::Type::Sliced;
-      light->color = ClassicArt::kGlow.WithAlpha(0.55f);
+      light->color = Palette::Get(Hue::Glow).WithAlpha(0.55f);
       light->raycastTarget = false;
     }
     TilePicture(PopupStyle::Box("TilePicture", creative, at, {kLaneWidth - 30.f, 380.f}), pick);
@@ -163,23 +163,23 @@ GameObject* HouseCreative::BuildFullScreen(GameObject* stage, uint32_t creative)
   TitleBackdrop::GameTitle(root, {0.f, 600.f});
 
   GameObject* card = PopupStyle::Box("Card", root, {0.f, -560.f}, {940.f, 640.f});
-  PopupStyle::Rounded(card, 44, PopupStyle::kCard.WithAlpha(0.94f));
+  PopupStyle::Rounded(card, 44, Palette::Get(Hue::Card).WithAlpha(0.94f));
   GameObject* icon = PopupStyle::Box("TileIcon", card, {-340.f, 110.f}, {150.f, 240.f});
   TilePicture(icon, pick);
-  Label(card, "SongTitle", {90.f, 190.f}, {680.f, 100.f}, 76.f, PopupStyle::kTitleColor, lines.title);
-  Label(card, "Composer", {90.f, 95.f}, {680.f, 70.f}, 46.f, TitleBackdrop::kMist, lines.composer);
+  Label(card, "SongTitle", {90.f, 190.f}, {680.f, 100.f}, 76.f, Palette::Get(Hue::Glow), lines.title);
+  Label(card, "Composer", {90.f, 95.f}, {680.f, 70.f}, 46.f, Palette::Get(Hue::Mist), lines.composer);
   if (pick.song) {
     Chip(card, "Difficulty", {-120.f, 5.f}, {250.f, 72.f}, DifficultyColor(pick.song->difficulty), 40.f,
          std::string("Difficulty_") + DifficultyName(pick.song->difficulty));
   }
   if (pick.tile) {
-    Text* caption = PopupStyle::Label(card, "TileCaption", {0.f, -95.f}, {860.f, 70.f}, 44.f, PopupStyle::kBodyColor);
+    Text* caption = PopupStyle::Label(card, "TileCaption", {0.f, -95.f}, {860.f, 70.f}, 44.f, Palette::Get(Hue::Text));
     caption->bestFit = true;
     caption->bestFitMinSize = 22.f;
     LocalizingStringManager::Instance()->SetLangValueParam(
         caption, "Ad_Tile_Caption", LocalizingStringManager::Instance()->GetTileName(pick.tile->id));
   }
-  Chip(card, "PlayNow", {0.f, -220.f}, PopupStyle::kWideButtonSize, PopupStyle::kPrimary, PopupStyle::kButtonLabelSize,
+  Chip(card, "PlayNow", {0.f, -220.f}, PopupStyle::kWideButtonSize, Palette::Get(Hue::Ember), PopupStyle::kButtonLabelSize,
        "Ad_Play_Now");
   return root;
 }
@@ -191,26 +191,26 @@ GameObject* HouseCreative::BuildBanner(GameObject* strip, uint32_t creative) {
   root->transform().Stretch();
   GameObject* face = GameObject::Create("Face", root);
   face->transform().Stretch();
-  PopupStyle::Rounded(face, 24, PopupStyle::kCard);
+  PopupStyle::Rounded(face, 24, Palette::Get(Hue::Card));
   GameObject* edge = GameObject::Create("Edge", root);
   edge->transform().anchorMin = {0.f, 1.f};
   edge->transform().anchorMax = {1.f, 1.f};
   edge->transform().sizeDelta = {-40.f, 5.f};
   edge->transform().anchoredPosition = {0.f, -4.f};
-  edge->AddComponent<Image>()->color = ClassicArt::kEmber;
+  edge->AddComponent<Image>()->color = Palette::Get(Hue::Ember);
   TilePicture(PopupStyle::Box("TileIcon", root, {84.f, 0.f}, {80.f, 128.f}, {0.f, 0.5f}), pick);
-  Text* title = Label(root, "SongTitle", {0.f, 0.f}, {470.f, 60.f}, 46.f, PopupStyle::kTitleColor, lines.title);
-  Text* composer = Label(root, "Composer", {0.f, 0.f}, {470.f, 44.f}, 34.f, TitleBackdrop::kMist, lines.composer);
+  Text* title = Label(root, "SongTitle", {0.f, 0.f}, {470.f, 60.f}, 46.f, Palette::Get(Hue::Glow), lines.title);
+  Text* composer = Label(root, "Composer", {0.f, 0.f}, {470.f, 44.f}, 34.f, Palette::Get(Hue::Mist), lines.composer);
   for (Text* text : {title, composer}) {
     text->alignment = engine::TextAnchor::MiddleLeft;
     text->transform().SetAnchorPoint({0.f, 0.5f});
   }
   title->transform().anchoredPosition = {190.f, 24.f};
   composer->transform().anchoredPosition = {190.f, -32.f};
-  GameObject* play = Chip(root, "PlayNow", {-24.f, 0.f}, {230.f, 96.f}, PopupStyle::kPrimary, 40.f, "Ad_Play_Now");
+  GameObject* play = Chip(root, "PlayNow", {-24.f, 0.f}, {230.f, 96.f}, Palette::Get(Hue::Ember), 40.f, "Ad_Play_Now");
   play->transform().SetAnchorPoint({1.f, 0.5f});
   play->transform().anchoredPosition = {-24.f, 0.f};
-  GameObject* badge = Chip(root, "AdBadge", {0.f, 0.f}, {64.f, 36.f}, Color::Hex(0xF2C94C), 26.f, "Ad_Badge");
+  GameObject* badge = Chip(root, "AdBadge", {0.f, 0.f}, {64.f, 36.f}, Palette::Get(Hue::AdBadge), 26.f, "Ad_Badge");
   badge->transform().SetAnchorPoint({0.f, 1.f});
   badge->transform().anchoredPosition = {8.f, -8.f};
   return root;

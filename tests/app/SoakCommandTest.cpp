@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +67,12 @@ TEST_F(SoakCommand, FiveRunsFromAFreshStart) {
   EXPECT_GT(f["rss_kb_after_last_run"].get<long>(), 0);
   EXPECT_GE(f["peak_rss_kb"].get<long>(), f["rss_kb_after_last_run"].get<long>());
   EXPECT_TRUE(f["rss_kb_after_run_20"].is_null()) << "fewer than twenty runs";
+  // Every picture and colour the session showed is committed.
+  std::ifstream logFile(folder_ / "data" / "emberglen.log");
+  const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(log.empty());
+  EXPECT_EQ(log.find("missing sprite"), std::string::npos) << log;
+  EXPECT_EQ(log.find("palette"), std::string::npos) << log;
 }
 
 // The bot's choices and the game's draws both follow the seed: the same seed plays the same

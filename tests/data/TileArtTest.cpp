@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "data/TileArt.h"
 #include "engine/resources/Resources.h"
 #include "tests/data/TableFixture.h"
@@ -8,21 +9,11 @@
 namespace emberglen {
 namespace {
 
-using nlohmann::json;
-
 class TileArtTest : public testing::TableFixture {};
 
-// The shipped description, read from the source tree whatever the test's own assets are.
-json ShippedDescription() {
+TEST_F(TileArtTest, ShippedMappingBindsEveryPicture) {
   engine::Resources::SetRoot({});
-  auto description = engine::Resources::LoadJson(TileArt::kResource);
-  return description ? *description : json();
-}
-
-TEST_F(TileArtTest, ShippedDescriptionDrawsEveryPicture) {
-  const json description = ShippedDescription();
-  ASSERT_TRUE(description.is_object());
-  const TileDataLink link = TileArt::Paint(description);
+  const TileDataLink link = TileArt::Load();
 
   ASSERT_GE(link.tileImageData.size(), 12u);
   for (const TileImageData& tile : link.tileImageData) {
@@ -34,6 +25,7 @@ TEST_F(TileArtTest, ShippedDescriptionDrawsEveryPicture) {
     // The rims and corners of a hold tile stay whole however long it is stretched.
     EXPECT_TRUE(tile.spriteTileLong->border().any());
     EXPECT_GT(tile.colorShadow.a, 0.f);
+    EXPECT_NE(tile.colorShadow, Palette::kMissing) << "the shadow is named in the palette";
   }
   const auto parts = {&link.customizeItemBottom, &link.customizeItemTop, &link.customizeItemHair,
                       &link.customizeItemEye, &link.customizeItemLip};
@@ -49,12 +41,11 @@ TEST_F(TileArtTest, ShippedDescriptionDrawsEveryPicture) {
   EXPECT_EQ(link.cutomizeShadowColor.size(), link.customizeItemTop.size());
   EXPECT_FALSE(link.cutomizeLongTileSprite.empty());
   EXPECT_NE(link.customizeBody, nullptr);
+  EXPECT_FALSE(LogContains("warning:"));
 }
 
 TEST_F(TileArtTest, GameDataBindsThePicturesToTheRows) {
-  json description = ShippedDescription();
-  engine::Resources::SetRoot(assets_);
-  WriteFile("Art/TileDataLink.json", description.dump());
+  engine::testing::LinkShippedArt(assets_);
   WriteRequiredTables();
   WriteSheet("TileSheet", {{{"id", 0}, {"tagtype", -1}, {"unlocktype", -1}, {"price", 0}},
                            {{"id", 99}, {"tagtype", -1}, {"unlocktype", 0}, {"price", 10}}});
@@ -62,6 +53,7 @@ TEST_F(TileArtTest, GameDataBindsThePicturesToTheRows) {
              {{{"id", 2}, {"customizepart", 3}, {"unlocktype", -1}, {"price", 0}, {"longtile", 0}, {"sort", 1}},
               {{"id", 40}, {"customizepart", 3}, {"unlocktype", -1}, {"price", 0}, {"longtile", 0}, {"sort", 2}}});
   const GameDataManager& data = *GameDataManager::Instance();
+  ASSERT_FALSE(data.tileDataLink.tileImageData.empty());
   EXPECT_EQ(data.tiles.at(0).spriteNormal, data.tileDataLink.tileImageData[0].spriteTileNormal);
   EXPECT_EQ(data.tiles.at(0).spriteLong, data.tileDataLink.tileImageData[0].spriteTileLong);
   EXPECT_EQ(data.tiles.at(0).colorShadow, data.tileDataLink.tileImageData[0].colorShadow);
@@ -72,21 +64,15 @@ TEST_F(TileArtTest, GameDataBindsThePicturesToTheRows) {
   EXPECT_EQ(data.customizeItemEye.at(40).itemSprite, nullptr);
 }
 
-TEST_F(TileArtTest, FaultyDescriptionDrawsNothingAndSaysWhere) {
-  json description = ShippedDescription();
-  engine::Resources::SetRoot(assets_);
-  description["tiles"][1]["pattern"] = "plaid";
-  WriteFile("Art/TileDataLink.json", description.dump());
-  const TileDataLink link = TileArt::Load();
-  EXPECT_TRUE(link.tileImageData.empty());
-  EXPECT_EQ(LogLinesWith("Art/TileDataLink: not drawn: tiles[1]: unknown pattern \"plaid\""), 1u);
+TEST_F(TileArtTest, FaultyMappingLoadsNothingAndSaysWhere) {
+  WriteFile("Art/TileDataLink.json", R"({"tiles": [{"normal": "Art/Tiles/tile-0", "shadow": "Shadow"}]})");
+  EXPECT_TRUE(TileArt::Load().tileImageData.empty());
+  EXPECT_EQ(LogLinesWith("Art/TileDataLink: not loaded: tiles[0]: no \"long\""), 1u);
 
-  description = ShippedDescription();
-  engine::Resources::SetRoot(assets_);
-  description["items"]["ClothTop"][2]["color"] = "orange";
-  WriteFile("Art/TileDataLink.json", description.dump());
+  WriteFile("Art/TileDataLink.json", R"({"tiles": [], "topShadows": [], "playerLongTiles": [],
+    "items": {"ClothBottom": [], "ClothTop": [7], "Hair": [], "Eye": [], "Lip": []}, "body": "Art/Customize/body"})");
   EXPECT_TRUE(TileArt::Load().customizeItemTop.empty());
-  EXPECT_EQ(LogLinesWith("items.ClothTop[2].color: a colour must be"), 1u);
+  EXPECT_EQ(LogLinesWith("items.ClothTop[0]: not a text"), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "data/Palette.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "frame/PopupWarning.h"
 #include "frame/SceneClass.h"
 #include "frame/UIManager.h"
-#include "game/classic/ClassicArt.h"
 
 namespace {
 
@@ -32,15 +32,15 @@ void BuildPlainScene() {
   engine::GameObject* canvas = engine::GameObject::Create("Scene");
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>();
-  canvas->AddComponent<engine::Image>()->color = ClassicArt::kBoard;
+  canvas->AddComponent<engine::Image>()->color = Palette::Get(Hue::Board);
   for (int lane = 0; lane < 4; ++lane) {
     engine::GameObject* column = engine::GameObject::Create("Lane", canvas);
     column->transform().anchorMin = {0.25f * static_cast<float>(lane), 0.f};
     column->transform().anchorMax = {0.25f * static_cast<float>(lane) + 0.245f, 1.f};
     column->transform().sizeDelta = {};
-    column->AddComponent<engine::Image>()->color = ClassicArt::kBoardLane;
+    column->AddComponent<engine::Image>()->color = Palette::Get(Hue::BoardLane);
   }
-  PopupStyle::Label(canvas, "Heading", {0.f, 700.f}, {900.f, 120.f}, 90.f, ClassicArt::kGlow)->text = "Emberglen";
+  PopupStyle::Label(canvas, "Heading", {0.f, 700.f}, {900.f, 120.f}, 90.f, Palette::Get(Hue::Glow))->text = "Emberglen";
   canvas->AddComponent<PlainScene>();
 }
 

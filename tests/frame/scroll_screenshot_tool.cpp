@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Palette.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "frame/DynamicScroll.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 
 namespace {
 
@@ -49,29 +49,29 @@ class LineTile : public DynamicScrollItem<Line> {
 void RegisterTemplates() {
   engine::Templates::Register("ShotRow", [](GameObject& root) {
     root.transform().sizeDelta = {960.f, 150.f};
-    PopupStyle::Rounded(&root, 28, PopupStyle::kCard, true);
+    PopupStyle::Rounded(&root, 28, Palette::Get(Hue::Card), true);
     GameObject* badge = PopupStyle::Box("Badge", &root, {90.f, 0.f}, {110.f, 110.f}, {0.f, 0.5f});
-    PopupStyle::Rounded(badge, 55, ClassicArt::kEmber);
-    PopupStyle::Label(badge, "Number", {}, {110.f, 110.f}, 52.f, PopupStyle::kButtonLabel);
-    PopupStyle::Label(&root, "Title", {80.f, 0.f}, {680.f, 110.f}, 52.f, PopupStyle::kBodyColor);
+    PopupStyle::Rounded(badge, 55, Palette::Get(Hue::Ember));
+    PopupStyle::Label(badge, "Number", {}, {110.f, 110.f}, 52.f, Palette::Get(Hue::ButtonLabel));
+    PopupStyle::Label(&root, "Title", {80.f, 0.f}, {680.f, 110.f}, 52.f, Palette::Get(Hue::Text));
     root.AddComponent<LineRow>();
   });
   engine::Templates::Register("ShotMore", [](GameObject& root) {
     root.transform().sizeDelta = {960.f, 150.f};
-    PopupStyle::Rounded(&root, 28, PopupStyle::kSecondary);
-    PopupStyle::Label(&root, "Text", {}, {900.f, 110.f}, 48.f, PopupStyle::kTitleColor)->text = "More songs soon";
+    PopupStyle::Rounded(&root, 28, Palette::Get(Hue::Violet));
+    PopupStyle::Label(&root, "Text", {}, {900.f, 110.f}, 48.f, Palette::Get(Hue::Glow))->text = "More songs soon";
   });
   engine::Templates::Register("ShotTile", [](GameObject& root) {
     root.transform().sizeDelta = {220.f, 300.f};
-    PopupStyle::Rounded(&root, 30, ClassicArt::kTile, true);
-    PopupStyle::Label(&root, "Number", {}, {200.f, 140.f}, 96.f, ClassicArt::kInk);
+    PopupStyle::Rounded(&root, 30, Palette::Get(Hue::Tile), true);
+    PopupStyle::Label(&root, "Number", {}, {200.f, 140.f}, 96.f, Palette::Get(Hue::Ink));
     root.AddComponent<LineTile>();
   });
 }
 
 DynamicScroll<Line>* MakeList(GameObject* canvas, const std::string& name, Vector2 position, Vector2 size) {
   GameObject* frame = PopupStyle::Box(name, canvas, position, size, {0.5f, 1.f});
-  PopupStyle::Rounded(frame, 36, ClassicArt::kBoardLane, true);
+  PopupStyle::Rounded(frame, 36, Palette::Get(Hue::BoardLane), true);
   auto* list = frame->AddComponent<DynamicScroll<Line>>();
   GameObject* viewport = GameObject::Create("Viewport", frame);
   viewport->transform().Stretch({0.f, 20.f});
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   GameObject* canvas = GameObject::Create("Scene");
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>();
-  canvas->AddComponent<engine::Image>()->color = ClassicArt::kBoard;
-  PopupStyle::Label(canvas, "Heading", {0.f, 850.f}, {900.f, 120.f}, 80.f, ClassicArt::kGlow)->text = "Songs";
+  canvas->AddComponent<engine::Image>()->color = Palette::Get(Hue::Board);
+  PopupStyle::Label(canvas, "Heading", {0.f, 850.f}, {900.f, 120.f}, 80.f, Palette::Get(Hue::Glow))->text = "Songs";
 
   std::vector<Line> songs;
   const char* names[] = {"Ember Waltz", "Lantern Rain", "Glen at Dusk", "Copper Moon", "Ashen Lullaby"};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/DefaultSystems.h"
@@ -25,7 +26,6 @@
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/SongListScroll.h"
@@ -81,9 +81,9 @@ void PlayAWhile() {
 
 // A stand-in for the lobby's header above the panel.
 void BuildBackdrop(engine::GameObject* canvas) {
-  canvas->AddComponent<engine::Image>()->color = ClassicArt::kBoard;
+  canvas->AddComponent<engine::Image>()->color = Palette::Get(Hue::Board);
   engine::Text* title =
-      PopupStyle::Label(canvas, "Heading", {0.f, -110.f}, {900.f, 140.f}, 96.f, ClassicArt::kGlow);
+      PopupStyle::Label(canvas, "Heading", {0.f, -110.f}, {900.f, 140.f}, 96.f, Palette::Get(Hue::Glow));
   title->transform().SetAnchorPoint({0.5f, 1.f});
   title->transform().anchoredPosition = {0.f, -40.f};
   title->text = "Emberglen";

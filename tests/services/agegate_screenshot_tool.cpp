@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "data/Palette.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/SceneTitle.h"
-#include "game/classic/ClassicArt.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/MissingGlyphs.h"
@@ -36,8 +36,8 @@ void BuildTitleBackdrop() {
   engine::GameObject* canvas = engine::GameObject::Create("Title");
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>();
-  canvas->AddComponent<engine::Image>()->color = ClassicArt::kBoard;
-  PopupStyle::Label(canvas, "Heading", {0.f, 700.f}, {900.f, 160.f}, 120.f, ClassicArt::kGlow)->text = "Emberglen";
+  canvas->AddComponent<engine::Image>()->color = Palette::Get(Hue::Board);
+  PopupStyle::Label(canvas, "Heading", {0.f, 700.f}, {900.f, 160.f}, 120.f, Palette::Get(Hue::Glow))->text = "Emberglen";
 }
 
 }  // namespace

@@ -16,6 +16,11 @@ std::filesystem::path MakeTempFolder(std::string_view prefix) {
   return folder;
 }
 
+void LinkShippedArt(const std::filesystem::path& assets) {
+  std::filesystem::create_directories(assets);
+  std::filesystem::create_directory_symlink(std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "Art", assets / "Art");
+}
+
 void EngineFixture::SetUp() {
   dataDir_ = MakeTempFolder("emberglen-test");
   options_.platform.dataFolder = dataDir_ / "data";

@@ -76,4 +76,8 @@ class EngineFixture : public ::testing::Test {
 // A fresh, empty folder under the system temp folder, removed by the caller.
 std::filesystem::path MakeTempFolder(std::string_view prefix);
 
+// Makes `assets`/Art a link to the shipped art (pictures, palette, tile mapping), for tests whose
+// own assets folder holds only their tables and charts. Write nothing under it.
+void LinkShippedArt(const std::filesystem::path& assets);
+
 }  // namespace engine::testing

@@ -164,5 +164,24 @@ TEST_F(ResourcesTest, BadSpriteFilesAreReportedNotThrown) {
   EXPECT_TRUE(LogContains("cannot decode sprite 'Sprites/fake'"));
 }
 
+TEST_F(ResourcesTest, PalettesLoadOnceAndFaultsAreReported) {
+  WriteFile(assets / "Art/palette.json", R"({"Ember": "#FF8A3D", "Veil": "#00000080"})");
+  const auto palette = Resources::LoadColors("Art/palette");
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->Find("Veil"), Color::Hex(0x000000, 128.f / 255.f));
+  EXPECT_FALSE(palette->Find("Glow"));
+  EXPECT_EQ(Resources::LoadColors("Art/palette"), palette);
+
+  WriteFile(assets / "Art/bad.json", R"({"Ember": "#FF8A3D", "Glow": "gold"})");
+  EXPECT_EQ(Resources::LoadColors("Art/bad"), nullptr);
+  EXPECT_EQ(LogLinesWith("bad palette 'Art/bad': Glow: a colour must be"), 1u);
+  EXPECT_EQ(Resources::LoadColors("Art/none"), nullptr);
+  EXPECT_EQ(Resources::LoadColors("Art/none"), nullptr);
+  EXPECT_EQ(LogLinesWith("missing JSON 'Art/none'"), 1u);
+
+  Resources::SetRoot(dataDir());
+  EXPECT_EQ(Resources::LoadColors("Art/palette"), nullptr) << "another assets folder, other palettes";
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,29 +8,31 @@ namespace {
 
 using GeneratedSpritesTest = testing::EngineFixture;
 
-TEST_F(GeneratedSpritesTest, ShapesAreCachedPerEngineWithTheirBorders) {
+TEST_F(GeneratedSpritesTest, AnySizeIsTheNearestCommittedShapeRescaled) {
   auto& sprites = GeneratedSprites::Get();
   auto rounded = sprites.RoundedRect(24);
+  ASSERT_NE(rounded, nullptr);
   EXPECT_EQ(sprites.RoundedRect(24), rounded);
-  EXPECT_NE(sprites.RoundedRect(12), rounded);
-  EXPECT_EQ(rounded->width(), 50);
-  EXPECT_EQ(rounded->border().left, 24.f);
-  EXPECT_EQ(rounded->border().top, 24.f);
+  EXPECT_EQ(rounded->width(), 66) << "drawn from the radius-32 picture";
+  EXPECT_EQ(rounded->border().left, 32.f);
+  EXPECT_FLOAT_EQ(rounded->border().top / rounded->pixelsPerUnit(), 24.f) << "corners of 24 units";
+  const auto smaller = sprites.RoundedRect(20);
+  EXPECT_NE(smaller, rounded);
+  EXPECT_EQ(smaller->texture(), rounded->texture()) << "one texture serves both";
+  EXPECT_FLOAT_EQ(sprites.RoundedRect(500)->border().left / sprites.RoundedRect(500)->pixelsPerUnit(), 500.f);
 
   auto shadow = sprites.SoftShadow(16, 8);
-  EXPECT_EQ(shadow->border().left, 24.f) << "the blur widens the fixed edge";
+  ASSERT_NE(shadow, nullptr);
+  EXPECT_FLOAT_EQ(shadow->border().left / shadow->pixelsPerUnit(), 24.f) << "the blur widens the fixed edge";
+  EXPECT_NE(sprites.SoftShadow(600, 300)->texture(), sprites.SoftShadow(30, 40)->texture())
+      << "shadows of other blur shares are other pictures";
+  EXPECT_EQ(sprites.SoftShadow(600, 300)->texture(), shadow->texture()) << "the same share at any size is one";
+
   EXPECT_EQ(sprites.Circle(64)->size(), (Vector2{64.f, 64.f}));
+  EXPECT_EQ(sprites.Circle(40)->texture(), sprites.Circle(64)->texture());
   EXPECT_FALSE(sprites.Circle(64)->border().any());
   EXPECT_EQ(sprites.WhiteSquare(), sprites.WhiteSquare());
-
-  EXPECT_EQ(backend().headlessRenderer().liveTextures(), 5u);
-
-  // Held sprites would outlive their engine's renderer; let them go with it.
-  rounded.reset();
-  shadow.reset();
-  RestartEngine();
-  GeneratedSprites::Get().RoundedRect(24);
-  EXPECT_EQ(backend().headlessRenderer().liveTextures(), 1u) << "a new engine makes its own";
+  EXPECT_FALSE(LogContains("warning:")) << "every shape asked for is committed";
 }
 
 }  // namespace

@@ -106,6 +106,29 @@ TEST_F(ImageGeometry, SlicedKeepsCornersAtBorderSize) {
   EXPECT_EQ(Bounds(points), (Rect{100.f, 100.f, 8.f, 200.f}));
 }
 
+TEST_F(ImageGeometry, RescaledSpriteSharesTheTextureAtItsOwnScale) {
+  auto source = MakeSprite(32, 32, {8.f, 8.f, 8.f, 8.f});
+  image->sprite = Sprite::Rescaled(source, 2.f);
+  EXPECT_EQ(image->sprite->texture(), source->texture());
+  image->type = Image::Type::Sliced;
+  auto points = Draw();
+  auto has = [&](Vector2 p) { return std::find(points.begin(), points.end(), p) != points.end(); };
+  EXPECT_TRUE(has({104.f, 104.f})) << "an 8-pixel border at 2 pixels per unit is 4 units wide";
+  EXPECT_FLOAT_EQ(recorder.calls[0].vertices[1].uv.x, 8.f / 32.f) << "and still samples the whole border";
+  image->pixelsPerUnitMultiplier = 2.f;
+  points = Draw();
+  EXPECT_TRUE(has({102.f, 102.f})) << "the image's own factor multiplies in";
+  image->SetNativeSize();
+  EXPECT_EQ(image->transform().size(), (Vector2{8.f, 8.f}));
+
+  // The view keeps the texture alive, and only the source gives it back.
+  const size_t live = backend().headlessRenderer().liveTextures();
+  source.reset();
+  EXPECT_EQ(backend().headlessRenderer().liveTextures(), live);
+  image->sprite.reset();
+  EXPECT_EQ(backend().headlessRenderer().liveTextures(), live - 1);
+}
+
 TEST_F(ImageGeometry, LinearFillsCropFromTheirOrigin) {
   image->type = Image::Type::Filled;
   image->sprite = MakeSprite(8, 8);

@@ -45,6 +45,7 @@ class ClassicBoardFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    engine::testing::LinkShippedArt(dataDir() / "assets");
     engine::Resources::SetRoot(dataDir() / "assets");
     ClassicTemplates::Register();
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");

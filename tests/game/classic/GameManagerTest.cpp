@@ -74,6 +74,7 @@ class ClassicRun : public engine::testing::EngineFixture {
     EngineFixture::SetUp();
     assets_ = engine::testing::MakeTempFolder("classic-run");
     std::filesystem::create_directories(assets_ / "JSON");
+    engine::testing::LinkShippedArt(assets_);
     engine::Resources::SetRoot(assets_);
   }
 

@@ -52,6 +52,7 @@ class ResultScenario : public engine::testing::EngineFixture {
     EngineFixture::SetUp();
     assets_ = engine::testing::MakeTempFolder("result-scenario");
     std::filesystem::create_directories(assets_ / "JSON");
+    engine::testing::LinkShippedArt(assets_);
     engine::Resources::SetRoot(assets_);
     std::ofstream(assets_ / "JSON" / "scenario.json") << Chart();
     auto song = std::make_shared<SongData>();

@@ -1,9 +1,30 @@
-#include "data/ArtCanvas.h"
+#include "tools/art/ArtCanvas.h"
 
-namespace emberglen {
+namespace emberglen::art {
 
 using engine::Color;
 using engine::Vector2;
+
+namespace {
+
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
+
+}  // namespace
+
+ArtCanvas::ArtCanvas(int width, int height, Color background)
+    : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) Set(x, y, background);
+  }
+}
+
+void ArtCanvas::Set(int x, int y, Color color) {
+  uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+  p[0] = Byte(color.r);
+  p[1] = Byte(color.g);
+  p[2] = Byte(color.b);
+  p[3] = Byte(color.a);
+}
 
 void ArtCanvas::Blend(int x, int y, Color color, float alpha) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || alpha <= 0.f) return;
@@ -19,15 +40,6 @@ void ArtCanvas::Blend(int x, int y, Color color, float alpha) {
   p[1] = mix(p[1], color.g);
   p[2] = mix(p[2], color.b);
   p[3] = static_cast<uint8_t>(std::lround(oa * 255.f));
-}
-
-Color ArtCanvas::At(int x, int y) const {
-  const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
-  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
-}
-
-std::shared_ptr<engine::Sprite> ArtCanvas::Make(std::string name, engine::SpriteBorder border) const {
-  return engine::Sprite::FromPixels(std::move(name), width_, height_, rgba_.data(), border);
 }
 
 namespace shape {
@@ -95,4 +107,4 @@ std::vector<Vector2> StarPoints(Vector2 centre, float outer, float inner) {
 }
 
 }  // namespace shape
-}  // namespace emberglen
+}  // namespace emberglen::art

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/resources/Sprite.h"
 
-namespace emberglen {
+namespace emberglen::art {
 
-// A small RGBA picture painted from signed distances: a shape is a function giving, for a pixel
-// centre, its distance to the outline in pixels (negative inside), so one sample per pixel gives a
-// smooth edge. Pixels are top row first, y growing downwards.
+// A small straight-alpha RGBA picture, top row first, y growing downwards. Shapes are painted from
+// signed distances (a function giving, for a pixel centre, its distance to the outline in pixels,
+// negative inside, so one sample per pixel gives a smooth edge) or from an inside test sampled
+// 4 x 4 per pixel.
 class ArtCanvas {
  public:
-  ArtCanvas(int width, int height)
-      : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4, 0) {}
+  // `background` fills every pixel; a transparent one still gives the colour that filtering
+  // blends in at the edges of what is painted.
+  ArtCanvas(int width, int height, engine::Color background = engine::Color::clear());
 
   int width() const { return width_; }
   int height() const { return height_; }
+  const std::vector<uint8_t>& rgba() const { return rgba_; }
 
   // Paints `paint(p)` where `shape(p)` is below 0, within the box [x0, x1) × [y0, y1). The shape is
   // asked once per block of pixels first: a block whose centre lies farther from the outline than
@@ -58,25 +58,39 @@ class ArtCanvas {
     Draw(0.f, 0.f, static_cast<float>(width_), static_cast<float>(height_), shape, paint);
   }
 
+  // Paints `paint(p)` over the share of each pixel that `inside(p)` holds for.
+  template <typename Inside, typename Paint>
+  void Cover(Inside inside, Paint paint) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        int hits = 0;
+        for (int sy = 0; sy < 4; ++sy) {
+          for (int sx = 0; sx < 4; ++sx)
+            hits += inside(engine::Vector2{x + (sx + 0.5f) / 4.f, y + (sy + 0.5f) / 4.f}) ? 1 : 0;
+        }
+        if (!hits) continue;
+        const engine::Color color = paint(engine::Vector2{x + 0.5f, y + 0.5f});
+        Blend(x, y, color, color.a * static_cast<float>(hits) / 16.f);
+      }
+    }
+  }
+
+  // Sets every pixel to `paint(p)` of its centre, for pictures that are not shapes (gradients, glows).
+  template <typename Paint>
+  void Fill(Paint paint) {
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) Set(x, y, paint(engine::Vector2{x + 0.5f, y + 0.5f}));
+    }
+  }
+
   void Blend(int x, int y, engine::Color color, float alpha);
-  engine::Color At(int x, int y) const;
-  std::shared_ptr<engine::Sprite> Make(std::string name, engine::SpriteBorder border = {}) const;
+  void Set(int x, int y, engine::Color color);
 
  private:
   int width_;
   int height_;
   std::vector<uint8_t> rgba_;
 };
-
-// The sprite in `slot` while something still holds it, else a fresh one from `build`: painted art
-// is made on first use and given back once nothing shows it.
-template <typename Build>
-std::shared_ptr<engine::Sprite> CachedSprite(std::weak_ptr<engine::Sprite>& slot, Build build) {
-  if (auto sprite = slot.lock()) return sprite;
-  auto sprite = build();
-  slot = sprite;
-  return sprite;
-}
 
 // Signed distances of the shapes the art is built from, in pixels.
 namespace shape {
@@ -94,4 +108,4 @@ std::vector<engine::Vector2> StarPoints(engine::Vector2 centre, float outer, flo
 
 }  // namespace shape
 
-}  // namespace emberglen
+}  // namespace emberglen::art

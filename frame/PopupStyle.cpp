@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "data/ArtPaths.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen {
 namespace {
@@ -161,7 +162,7 @@ PopupStyle::PriceChip PopupStyle::JewelPriceChip(GameObject* parent, Vector2 pos
   made.object = Box("JewelPriceChip", parent, position, size);
   Rounded(made.object, static_cast<int>(height * 0.5f), Palette::Get(Hue::Chip));
   GameObject* icon = Box("Jewel", made.object, {height * 0.15f, 0.f}, {height * 0.9f, height * 0.9f}, {0.f, 0.5f});
-  made.icon = Picture(icon, ClassicArt::Jewel());
+  made.icon = Picture(icon, engine::Resources::LoadSprite(ArtPaths::kJewel));
   made.price = Label(made.object, "Price", {height * 0.45f, 0.f}, {size.x - height * 1.3f, height},
                      height * 0.6f, Palette::Get(Hue::ButtonLabel));
   return made;

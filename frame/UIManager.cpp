@@ -1,9 +1,11 @@
 #include "frame/UIManager.h"
 
+#include "data/ArtPaths.h"
 #include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -17,7 +19,6 @@
 #include "frame/PopupStyle.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/GameManager.h"
 #include "game/common/EffectManager.h"
 #include "lobby/LobbyManager.h"
@@ -73,7 +74,7 @@ void UIManager::BuildJewelCurrencyLayer() {
   icon->transform().anchoredPosition = {10.f, 0.f};
   icon->transform().sizeDelta = {kCounterSize.y - 12.f, kCounterSize.y - 12.f};
   jewel = icon->AddComponent<engine::Image>();
-  jewel->sprite = ClassicArt::Jewel();
+  jewel->sprite = engine::Resources::LoadSprite(ArtPaths::kJewel);
   jewel->preserveAspect = true;
   jewel->raycastTarget = false;
 

@@ -1,13 +1,14 @@
 #include "game/classic/ClassicTemplates.h"
 
+#include "data/ArtPaths.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/Tile.h"
 #include "game/classic/TileBonus.h"
@@ -33,7 +34,7 @@ void BuildStart(GameObject& root) {
   auto* tile = root.AddComponent<TileStart>();
   BoardTemplates::BuildStart(root, *tile);
 
-  tile->speedIcon = BoardTemplates::AddPicture(root, "SpeedIcon", ClassicArt::Star(), Color::white(), false);
+  tile->speedIcon = BoardTemplates::AddPicture(root, "SpeedIcon", engine::Resources::LoadSprite(ArtPaths::kStar), Color::white(), false);
   tile->speedIcon->transform().anchoredPosition = {0.f, 50.f};
   tile->speedIcon->SetNativeSize();
 
@@ -43,20 +44,20 @@ void BuildStart(GameObject& root) {
   tile->difficultyText->outlineColor = Palette::Get(Hue::Ink).WithAlpha(0.35f);
   tile->difficultyText->outlineDistance = 2.f;
 
-  tile->difficultySprite = {ClassicArt::StartFace(0), ClassicArt::StartFace(1)};
-  tile->speedIconSprite = {ClassicArt::Star(), ClassicArt::Crown()};
+  tile->difficultySprite = {engine::Resources::LoadSprite(ArtPaths::kStartFace[0]), engine::Resources::LoadSprite(ArtPaths::kStartFace[1])};
+  tile->speedIconSprite = {engine::Resources::LoadSprite(ArtPaths::kStar), engine::Resources::LoadSprite(ArtPaths::kCrown)};
 }
 
 void BuildReStart(GameObject& root) {
   auto* tile = root.AddComponent<TileReStart>();
   BoardTemplates::BuildRestart(root, *tile);
-  tile->difficultySprite = {ClassicArt::StartFace(0), ClassicArt::StartFace(1)};
+  tile->difficultySprite = {engine::Resources::LoadSprite(ArtPaths::kStartFace[0]), engine::Resources::LoadSprite(ArtPaths::kStartFace[1])};
 }
 
 void BuildBonus(GameObject& root) {
   auto* tile = root.AddComponent<TileBonus>();
   BoardTemplates::BuildCard(root, *tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Glow), kGap);
-  BoardTemplates::AddPicture(root, "Jewel", ClassicArt::Jewel(), Color::white(), false)->transform().sizeDelta = {140.f, 120.f};
+  BoardTemplates::AddPicture(root, "Jewel", engine::Resources::LoadSprite(ArtPaths::kJewel), Color::white(), false)->transform().sizeDelta = {140.f, 120.f};
 }
 
 void BuildPresentBox(GameObject& root) {
@@ -67,7 +68,7 @@ void BuildPresentBox(GameObject& root) {
   BoardTemplates::AddPicture(root, "Halo", engine::GeneratedSprites::Get().SoftShadow(60, 40), Palette::Get(Hue::Glow).WithAlpha(0.45f), true)
       ->transform()
       .Stretch({10.f, 10.f});
-  Image* image = BoardTemplates::AddPicture(root, "Image", ClassicArt::PresentBox(), Color::white(), false);
+  Image* image = BoardTemplates::AddPicture(root, "Image", engine::Resources::LoadSprite(ArtPaths::kPresentBox), Color::white(), false);
   image->transform().Stretch({36.f, 36.f});
   image->raycastTarget = true;
   image->preserveAspect = true;

@@ -1,5 +1,7 @@
 #include "data/Palette.h"
+#include "data/ArtPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GeneratedSprites.h"
@@ -10,7 +12,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/PlayBonusSlider.h"
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/ResultArt.h"
@@ -38,7 +39,7 @@ PlayBonusSlider* BuildPlayBonus(GameObject* card) {
   GameObject* glow = PopupStyle::Box("CanReceive", row, {-350.f, 0.f}, {130.f, 130.f});
   PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(130), Palette::Get(Hue::Glow).WithAlpha(0.45f));
   meter->canReceiveGlow = glow;
-  PopupStyle::Picture(PopupStyle::Box("Gift", row, {-350.f, 4.f}, {96.f, 96.f}), ClassicArt::PresentBox());
+  PopupStyle::Picture(PopupStyle::Box("Gift", row, {-350.f, 4.f}, {96.f, 96.f}), engine::Resources::LoadSprite(ArtPaths::kPresentBox));
 
   GameObject* bar = PopupStyle::Box("Bar", row, {20.f, 0.f}, {500.f, 40.f});
   PopupStyle::Rounded(bar, 20, Palette::Get(Hue::Chip));
@@ -74,7 +75,7 @@ engine::Toggle* BuildLike(GameObject* card, PopupGameResult* popup) {
 void BuildJewels(GameObject* card, PopupGameResult* popup, const LocalizingStringManager* texts) {
   GameObject* panel = PopupStyle::Box("CollectedJewelPanel", card, {0.f, 10.f}, {440.f, 130.f});
   PopupStyle::Rounded(panel, 65, Palette::Get(Hue::Chip));
-  PopupStyle::Picture(PopupStyle::Box("Jewel", panel, {-130.f, 0.f}, {110.f, 96.f}), ClassicArt::Jewel());
+  PopupStyle::Picture(PopupStyle::Box("Jewel", panel, {-130.f, 0.f}, {110.f, 96.f}), engine::Resources::LoadSprite(ArtPaths::kJewel));
   popup->textCollectedJewel = PopupStyle::Label(panel, "Count", {50.f, 0.f}, {240.f, 110.f}, 80.f, Color::white());
   popup->collectedJewelPanel = panel;
 
@@ -85,7 +86,7 @@ void BuildJewels(GameObject* card, PopupGameResult* popup, const LocalizingStrin
   ad.label->transform().anchoredPosition = {-60.f, 0.f};
   ad.label->transform().sizeDelta = {300.f, 110.f};
   texts->SetLangValue(ad.label, "Popup_Result_AdDouble");
-  PopupStyle::Picture(PopupStyle::Box("Jewel", face, {160.f, 0.f}, {80.f, 70.f}), ClassicArt::Jewel());
+  PopupStyle::Picture(PopupStyle::Box("Jewel", face, {160.f, 0.f}, {80.f, 70.f}), engine::Resources::LoadSprite(ArtPaths::kJewel));
   popup->textrewardADJewel = PopupStyle::Label(face, "Count", {255.f, 0.f}, {120.f, 100.f}, 56.f, Color::white());
   popup->jewelRewardAdButton = ad.button;
   ad.button->onClick.AddListener([popup] { popup->RewardAdBonusJewel(); });
@@ -139,7 +140,7 @@ void PopupGameResult::RegisterTemplate() {
 
     const PopupStyle::StyledButton replay = PopupStyle::PrimaryButton(card, "ReplayButton", {215.f, -700.f});
     PopupStyle::Picture(PopupStyle::Box("Icon", &replay.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
-                        ClassicArt::Replay());
+                        engine::Resources::LoadSprite(ArtPaths::kReplay));
     replay.label->transform().anchoredPosition = {40.f, 0.f};
     replay.label->transform().sizeDelta = {240.f, 110.f};
     texts->SetLangValue(replay.label, "Popup_Result_Replay");

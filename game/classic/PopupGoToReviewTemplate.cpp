@@ -1,14 +1,15 @@
 #include <string>
 
 #include "data/Palette.h"
+#include "data/ArtPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/PopupGoToReview.h"
 
 namespace emberglen {
@@ -27,7 +28,7 @@ void PopupGoToReview::RegisterTemplate() {
                                                  {(static_cast<float>(i) - 2.f) * 130.f, 200.f + (i % 2 ? 0.f : 20.f)},
                                                  {110.f, 110.f});
       engine::Image* image = star->AddComponent<engine::Image>();
-      image->sprite = ClassicArt::Star();
+      image->sprite = engine::Resources::LoadSprite(ArtPaths::kStar);
       image->color = Palette::Get(Hue::Glow);
       image->raycastTarget = false;
     }

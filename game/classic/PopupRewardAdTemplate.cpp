@@ -1,5 +1,7 @@
 #include "data/Palette.h"
+#include "data/ArtPaths.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
@@ -7,7 +9,6 @@
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/PopupRewardAd.h"
 #include "game/classic/ResultArt.h"
 
@@ -24,7 +25,7 @@ void PopupRewardAd::RegisterTemplate() {
 
     engine::GameObject* glow = PopupStyle::Box("Glow", card, {0.f, 200.f}, {300.f, 300.f});
     PopupStyle::Picture(glow, engine::GeneratedSprites::Get().Circle(300), Palette::Get(Hue::Glow).WithAlpha(0.18f));
-    PopupStyle::Picture(PopupStyle::Box("Jewel", card, {0.f, 215.f}, {200.f, 172.f}), ClassicArt::Jewel());
+    PopupStyle::Picture(PopupStyle::Box("Jewel", card, {0.f, 215.f}, {200.f, 172.f}), engine::Resources::LoadSprite(ArtPaths::kJewel));
     popup->textRewardCount =
         PopupStyle::Label(card, "RewardCount", {0.f, 60.f}, {400.f, 110.f}, 90.f, Palette::Get(Hue::Glow));
     popup->textRewardAdDesc = PopupStyle::Body(card, {0.f, -110.f}, {720.f, 180.f});

@@ -1,12 +1,13 @@
 #include "game/classic/RewardUI.h"
 
+#include "data/ArtPaths.h"
 #include "data/CustomizeItemData.h"
 #include "data/CustomizePart.h"
 #include "data/GameDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/ClassicArt.h"
 #include "game/classic/TextFormat.h"
 
 namespace emberglen {
@@ -40,7 +41,7 @@ void RewardUI::SetRewardUI(const RewardInfo& rewardInfo) {
     }
     case RewardType::Jewel:
       if (itemIcon) {
-        itemIcon->sprite = ClassicArt::Jewel();
+        itemIcon->sprite = engine::Resources::LoadSprite(ArtPaths::kJewel);
         itemIcon->SetNativeSize();
       }
       break;

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "data/ArtPaths.h"
+#include "data/Palette.h"
 #include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/ClassicArt.h"
 #include "game/common/BoardBackground.h"
 #include "game/common/BoardCore.h"
 #include "game/common/CustomizeTileUI.h"
@@ -56,7 +58,7 @@ Image* AddShadow(GameObject& root) {
   GameObject* shadow = Child("Shadow", root);
   shadow->transform().Stretch({-6.f, -6.f});
   shadow->transform().anchoredPosition = {4.f, -10.f};
-  return AddImage(*shadow, engine::GeneratedSprites::Get().SoftShadow(kRadius, 16), ClassicArt::kShadow, true, false);
+  return AddImage(*shadow, engine::GeneratedSprites::Get().SoftShadow(kRadius, 16), Palette::Get(Hue::Shadow), true, false);
 }
 
 Image* AddFace(GameObject& root, std::shared_ptr<engine::Sprite> sprite, Color color, bool sliced, float gap) {
@@ -73,7 +75,7 @@ void AddAccent(GameObject& root) {
   accent->transform().pivot = {0.5f, 0.f};
   accent->transform().anchoredPosition = {0.f, kGap + 14.f};
   accent->transform().sizeDelta = {-2.f * (kGap + 34.f), 10.f};
-  AddImage(*accent, engine::GeneratedSprites::Get().RoundedRect(5), ClassicArt::kEmber.WithAlpha(0.85f), true, false);
+  AddImage(*accent, engine::GeneratedSprites::Get().RoundedRect(5), Palette::Get(Hue::Ember).WithAlpha(0.85f), true, false);
 }
 
 // A player-made design's drawing, shown instead of the face when one is selected.
@@ -94,12 +96,12 @@ engine::RectTransform* AddTouchSpace(GameObject& root) {
 void BuildSoundSpot(GameObject& root) {
   root.transform().SetAnchorPoint({0.5f, 0.f}, {0.5f, 0.5f});
   root.transform().sizeDelta = {30.f, 30.f};
-  AddImage(root, engine::GeneratedSprites::Get().Circle(32), ClassicArt::kInk.WithAlpha(0.5f), false, false);
+  AddImage(root, engine::GeneratedSprites::Get().Circle(32), Palette::Get(Hue::Ink).WithAlpha(0.5f), false, false);
 }
 
 void BuildFail(GameObject& root) {
   TileRoot(root, {kCellWidth, kCellHeight});
-  Image* image = AddImage(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kFail, true, false);
+  Image* image = AddImage(root, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Red).WithAlpha(0.85f), true, false);
   root.AddComponent<TileFail>()->image = image;
 }
 
@@ -108,7 +110,7 @@ void BuildDivider(GameObject& root) {
   root.transform().anchorMax = {0.f, 1.f};
   root.transform().pivot = {0.5f, 0.f};
   root.transform().sizeDelta = {3.f, 0.f};
-  AddImage(root, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kDivider, false, false);
+  AddImage(root, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Divider), false, false);
 }
 
 }  // namespace
@@ -138,7 +140,7 @@ Text* BoardTemplates::AddLabel(GameObject& parent, const char* name, float size,
 }
 
 void BoardTemplates::BuildShort(GameObject& root, ShortTile& tile) {
-  BuildCard(root, tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kTile, kGap)->raycastTarget = false;
+  BuildCard(root, tile, 1, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Tile), kGap)->raycastTarget = false;
   tile.customizeTile = AddDesignView(root);
   tile.customizeTile->transform().Stretch({kGap, kGap});
   AddAccent(root);
@@ -152,7 +154,7 @@ void BoardTemplates::BuildWide(GameObject& root, WideTile& tile) {
   // Holds the picture in from the tile's edges as the other tiles' faces are.
   GameObject* frame = Child("Face", root);
   frame->transform().Stretch({kGap, kGap});
-  Image* face = AddFace(*frame, ClassicArt::WideFace(), ClassicArt::kTile, false, 0.f);
+  Image* face = AddFace(*frame, engine::Resources::LoadSprite(ArtPaths::kWideFace), Palette::Get(Hue::Tile), false, 0.f);
   face->raycastTarget = false;
   tile.customizeTile = AddDesignView(root);
   AddAccent(root);
@@ -166,7 +168,7 @@ void BoardTemplates::BuildHold(GameObject& root, HoldTile& tile) {
   tile.canvas = root.AddComponent<engine::CanvasGroup>();
   AddShadow(root);
   auto faceSprite = engine::GeneratedSprites::Get().RoundedRect(kRadius);
-  Image* face = AddFace(root, faceSprite, ClassicArt::kTile, true, kGap);
+  Image* face = AddFace(root, faceSprite, Palette::Get(Hue::Tile), true, kGap);
   face->transform().Stretch({kGap, kGap});
 
   GameObject* bar = Child("TouchImage", root);
@@ -175,28 +177,28 @@ void BoardTemplates::BuildHold(GameObject& root, HoldTile& tile) {
   bar->transform().pivot = {0.5f, 0.f};
   bar->transform().anchoredPosition = {0.f, kGap};
   bar->transform().sizeDelta = {-2.f * kGap, 0.f};
-  Image* fill = AddImage(*bar, engine::GeneratedSprites::Get().RoundedRect(kRadius), ClassicArt::kEmber.WithAlpha(0.9f), true, false);
+  Image* fill = AddImage(*bar, engine::GeneratedSprites::Get().RoundedRect(kRadius), Palette::Get(Hue::Ember).WithAlpha(0.9f), true, false);
 
   GameObject* effect = Child("TouchEffect", *bar);
   effect->transform().SetAnchorPoint({0.5f, 1.f}, {0.5f, 0.5f});
   effect->transform().sizeDelta = {width * 0.8f, 70.f};
-  AddImage(*effect, engine::GeneratedSprites::Get().SoftShadow(30, 24), ClassicArt::kGlow.WithAlpha(0.9f), true, false);
+  AddImage(*effect, engine::GeneratedSprites::Get().SoftShadow(30, 24), Palette::Get(Hue::Glow).WithAlpha(0.9f), true, false);
 
   GameObject* line = Child("SoundLine", root);
   line->transform().anchorMin = {0.5f, 0.f};
   line->transform().anchorMax = {0.5f, 1.f};
   line->transform().sizeDelta = {6.f, -kCellHeight};
-  AddImage(*line, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kInk.WithAlpha(0.18f), false, false);
+  AddImage(*line, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Ink).WithAlpha(0.18f), false, false);
 
   GameObject* foot = Child("FootPrint", root);
   foot->transform().SetAnchorPoint({0.5f, 0.f}, {0.5f, 0.5f});
   foot->transform().sizeDelta = {130.f, 130.f};
   foot->transform().anchoredPosition = {0.f, 0.5f * kCellHeight};
-  Image* glow = AddImage(*foot, engine::GeneratedSprites::Get().Circle(128), ClassicArt::kEmber.WithAlpha(0.55f), false, false);
+  Image* glow = AddImage(*foot, engine::GeneratedSprites::Get().Circle(128), Palette::Get(Hue::Ember).WithAlpha(0.55f), false, false);
   auto* footPrint = foot->AddComponent<FootPrintAnimator>();
   footPrint->glow = glow;
 
-  Text* label = AddLabel(root, "TextScore", 64.f, ClassicArt::kEmber);
+  Text* label = AddLabel(root, "TextScore", 64.f, Palette::Get(Hue::Ember));
   label->transform().SetAnchorPoint({0.5f, 1.f});
   label->transform().anchoredPosition = {0.f, -40.f};
   label->transform().sizeDelta = {width, 90.f};
@@ -212,13 +214,13 @@ void BoardTemplates::BuildHold(GameObject& root, HoldTile& tile) {
 }
 
 Image* BoardTemplates::BuildStart(GameObject& root, StartTile& tile) {
-  return BuildCard(root, tile, 2, ClassicArt::StartFace(0), Color::white(), 0.f);
+  return BuildCard(root, tile, 2, engine::Resources::LoadSprite(ArtPaths::kStartFace[0]), Color::white(), 0.f);
 }
 
 void BoardTemplates::BuildRestart(GameObject& root, RestartTile& tile) {
-  BuildCard(root, tile, 1, ClassicArt::StartFace(0), Color::white(), 0.f);
+  BuildCard(root, tile, 1, engine::Resources::LoadSprite(ArtPaths::kStartFace[0]), Color::white(), 0.f);
 
-  Image* icon = AddPicture(root, "Icon", ClassicArt::Replay(), Color::white(), false);
+  Image* icon = AddPicture(root, "Icon", engine::Resources::LoadSprite(ArtPaths::kReplay), Color::white(), false);
   icon->transform().anchoredPosition = {0.f, 40.f};
   icon->transform().sizeDelta = {110.f, 110.f};
 
@@ -240,7 +242,7 @@ GameObject* BoardTemplates::CreateBoardView(GameObject* parent) {
 
   GameObject* background = GameObject::Create("Background", view);
   background->transform().Stretch();
-  AddImage(*background, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kBoard, false, true);
+  AddImage(*background, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::Board), false, true);
   background->AddComponent<BoardBackground>();
   // Every other lane a shade lighter, so the columns read at a glance.
   for (int lane : {1, 3}) {
@@ -248,7 +250,7 @@ GameObject* BoardTemplates::CreateBoardView(GameObject* parent) {
     stripe->transform().anchorMin = {0.25f * static_cast<float>(lane), 0.f};
     stripe->transform().anchorMax = {0.25f * static_cast<float>(lane + 1), 1.f};
     stripe->transform().sizeDelta = {};
-    AddImage(*stripe, engine::GeneratedSprites::Get().WhiteSquare(), ClassicArt::kBoardLane, false, false);
+    AddImage(*stripe, engine::GeneratedSprites::Get().WhiteSquare(), Palette::Get(Hue::BoardLane), false, false);
   }
 
   GameObject* lines = GameObject::Create("GameLine", view);

@@ -2,10 +2,10 @@
 
 #include "data/CustomizedTileData.h"
 #include "data/GameDataManager.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
-#include "game/classic/ClassicArt.h"
 
 namespace emberglen {
 namespace {
@@ -48,7 +48,7 @@ CustomizeTileUI* CustomizeTileUI::Create(GameObject* parent, const char* name) {
   view->card = root->AddComponent<engine::Image>();
   view->card->sprite = engine::GeneratedSprites::Get().RoundedRect(12);
   view->card->type = engine::Image::Type::Sliced;
-  view->card->color = ClassicArt::kTile;
+  view->card->color = Palette::Get(Hue::Tile);
   view->card->raycastTarget = false;
   view->body = Layer("Body", root);
   static constexpr const char* kPartNames[kCustomizePartCount] = {"ClothBottom", "ClothTop", "Hair", "Eye", "Lip"};

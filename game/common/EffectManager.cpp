@@ -4,10 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "data/ArtPaths.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +18,6 @@
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/JewelCurrencyText.h"
 #include "frame/UIManager.h"
-#include "game/classic/ClassicArt.h"
 #include "game/common/EffectIconTemplate.h"
 #include "game/common/ObjectGenerator.h"
 #include "song/SoundManager.h"
@@ -93,7 +94,7 @@ engine::Coroutine EffectManager::PlayEffectCoroutine(RewardType rewardType, Effe
 void EffectManager::SpawnIcons(RewardType rewardType, EffectType effectType, int count,
                                engine::Vector2 startViewportPos, engine::Vector2 endViewportPos) {
   const std::shared_ptr<engine::Sprite> picture =
-      rewardType == RewardType::Jewel ? ClassicArt::Jewel() : EffectIconTemplate::Picture();
+      rewardType == RewardType::Jewel ? engine::Resources::LoadSprite(ArtPaths::kJewel) : EffectIconTemplate::Picture();
   const engine::Vector2 startCanvasPos = effectCanvasScaler->ViewPortToCansvasPos(startViewportPos);
   const engine::Vector2 endCanvasPos = effectCanvasScaler->ViewPortToCansvasPos(endViewportPos);
   ObjectGenerator* pool = ObjectGenerator::Instance();

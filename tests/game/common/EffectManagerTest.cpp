@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "data/ArtPaths.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/JewelCurrencyText.h"
 #include "frame/UIManager.h"
-#include "game/classic/ClassicArt.h"
 #include "game/common/EffectIconTemplate.h"
 #include "game/common/EffectManager.h"
 #include "game/common/ObjectGenerator.h"
@@ -94,7 +95,7 @@ TEST_F(RewardFlight, ALargeJewelRewardFliesAtMostAHundredIconsAndTheCounterSteps
   EXPECT_TRUE(ui->jewelCurrencyCamera->gameObject().activeSelf());
   EXPECT_EQ(ui->jewelCurrencyCamera->sortingOrder, UIManager::kOverPopupDepth);
   EXPECT_GT(effects->effectCanvas->effectiveSortingOrder(), UIManager::kOverPopupDepth) << "icons fly over the counter";
-  for (GameObject* icon : FlyingIcons()) EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, ClassicArt::Jewel());
+  for (GameObject* icon : FlyingIcons()) EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, engine::Resources::LoadSprite(ArtPaths::kJewel));
 
   ui->SetJewelCurrencyLayer(false, true);
   EXPECT_EQ(ui->jewelCurrencyCamera->sortingOrder, UIManager::kOverPopupDepth) << "layer calls wait for the flight";
@@ -178,7 +179,7 @@ TEST_F(RewardFlight, IconsComeBackToThePoolAndRepeatedFlightsReuseThem) {
     StepSeconds(EffectManager::kSpawnDelay);
     for (GameObject* icon : FlyingIcons()) {
       made.insert(icon);
-      EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, ClassicArt::Jewel());
+      EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite, engine::Resources::LoadSprite(ArtPaths::kJewel));
     }
     ASSERT_TRUE(StepUntil([&] { return landed == 1 && FlyingIcons().empty(); }, 10 * kFramesPerSecond));
     EXPECT_EQ(PooledIcons(), 100);

@@ -157,6 +157,7 @@ void BoardTemplates::BuildWide(GameObject& root, WideTile& tile) {
   Image* face = AddFace(*frame, engine::Resources::LoadSprite(ArtPaths::kWideFace), Palette::Get(Hue::Tile), false, 0.f);
   face->raycastTarget = false;
   tile.customizeTile = AddDesignView(root);
+  tile.customizeTile->transform().Stretch({kGap, kGap});
   AddAccent(root);
   tile.tileImage = face;
   tile.touchSpace = AddTouchSpace(root);

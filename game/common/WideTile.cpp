@@ -37,8 +37,6 @@ void WideTile::SetTileSize(float tileWidth, float tileHeight, float tileLength) 
   const float width = 2.f * tileWidth;
   const float height = tileHeight * tileLength;
   SetSize(width, height);
-  // The design view spans twice the tile's height, centred on it.
-  if (customizeTile) Centre(customizeTile->transform(), {width, 2.f * height});
   PlacePicture();
   if (touchSpace) {
     touchSpace->anchorMin = {0.f, 0.f};
@@ -53,7 +51,8 @@ void WideTile::PlacePicture() {
   if (!tileImage) return;
   if (face_.showsDesign()) {
     // A design's picture is a nine-slice card: twice the tile's height would put its rim and
-    // corners half a row into the rows above and below, so it covers the tile itself.
+    // corners half a row into the rows above and below, so it covers the tile itself, as the
+    // player-design view does.
     tileImage->transform().Stretch();
   } else {
     const engine::Vector2 size = transform().sizeDelta;

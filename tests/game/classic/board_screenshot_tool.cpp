@@ -1,10 +1,13 @@
 // Plays a chart with the bot in a real window and writes a PNG of the board mid-run, with the tile
 // design given, so what a design brings to the board's tiles can be checked by eye:
-//   board_screenshot_tool OUT.png CHART TILE_NUMBER [FRAMES]
+//   board_screenshot_tool OUT.png CHART TILE_NUMBER [FRAMES | wide]
 // A tile number of 10000 or more selects a player design, dressed with one item of each part.
+// "wide" shoots once the first wide tile stands in the upper half of the view.
 #include <filesystem>
 #include <iostream>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -19,6 +22,8 @@
 #include "frame/SceneTestSong.h"
 #include "game/classic/SceneGame.h"
 #include "game/common/AutoPlayer.h"
+#include "game/common/BoardCore.h"
+#include "game/common/BoardTile.h"
 
 int main(int argc, char** argv) {
   using namespace emberglen;
@@ -27,7 +32,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int tileNumber = std::stoi(argv[3]);
-  const int frames = argc > 4 ? std::stoi(argv[4]) : 400;
+  const bool waitForWide = argc > 4 && std::string(argv[4]) == "wide";
+  int frames = argc > 4 && !waitForWide ? std::stoi(argv[4]) : 400;
   std::string error;
   auto backend = engine::CreateDesktopBackend({}, &error);
   if (!backend) {
@@ -60,6 +66,24 @@ int main(int argc, char** argv) {
   engine::DontDestroyOnLoad(players);
   players->AddComponent<AutoPlayer>();
 
+  if (waitForWide) {
+    const auto wideInView = [] {
+      const BoardCore* board = BoardCore::Current();
+      if (!board) return false;
+      for (const BoardTile* tile : board->createdTile) {
+        const float y = tile->transform().anchoredPosition.y + board->offset();
+        const float view = board->board->rect().height;
+        if (tile->type == TileType::NormalBig && y > 0.2f * view && y < 0.6f * view) return true;
+      }
+      return false;
+    };
+    // A frame's time apart, so the run moves as a player sees it.
+    for (frames = 0; frames < 50 * 120 && !wideInView(); ++frames) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      game.Step();
+    }
+    frames = 1;
+  }
   game.ScheduleScreenshot(engine::Time::frameCount() + frames, argv[1]);
   game.Run(frames + 1);
   std::filesystem::remove_all(options.platform.dataFolder);

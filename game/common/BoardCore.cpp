@@ -353,15 +353,23 @@ void BoardCore::TouchOtherSpace() {
   }
   const int cell[2] = {static_cast<int>(position.x / tileWidth), static_cast<int>((position.y - offset()) / tileHeight)};
   if (!IsTouchGameOver(cell)) return;
-  if (engine::GameObject* marker = ObjectGenerator::Instance()->GenerateObject(tileFailPrefab, &board->gameObject())) {
-    engine::RectTransform& t = marker->transform();
-    t.anchorMin = t.anchorMax = {0.f, 0.f};
-    t.pivot = {0.f, 0.f};
-    t.sizeDelta = {tileWidth, tileHeight};
-    t.anchoredPosition = {tileWidth * static_cast<float>(cell[0]), tileHeight * static_cast<float>(cell[1])};
-    failMarkers_.push_back(marker);
-  }
+  PlaceFailMarker(cell[0], cell[1], 1, 1);
   runHost_->GameOver(cell[1]);
+}
+
+void BoardCore::MarkMissedTile(const BoardTile& tile) {
+  PlaceFailMarker(tile.col, tile.row, tile.Columns(), tile.GetTileLength());
+}
+
+void BoardCore::PlaceFailMarker(int col, int row, int columns, int rows) {
+  engine::GameObject* marker = ObjectGenerator::Instance()->GenerateObject(tileFailPrefab, &board->gameObject());
+  if (!marker) return;
+  engine::RectTransform& t = marker->transform();
+  t.anchorMin = t.anchorMax = {0.f, 0.f};
+  t.pivot = {0.f, 0.f};
+  t.sizeDelta = {tileWidth * static_cast<float>(columns), tileHeight * static_cast<float>(rows)};
+  t.anchoredPosition = {tileWidth * static_cast<float>(col), tileHeight * static_cast<float>(row)};
+  failMarkers_.push_back(marker);
 }
 
 engine::Coroutine BoardCore::MoveBoardToRow(int row, float OffsetY, bool playAnimation) {

@@ -87,6 +87,8 @@ class BoardCore : public RunTempo {
   void DeleteOtherSameTypeTile_SameRow(const BoardTile* tile);
   // Bound to touches that land on the board background.
   void TouchOtherSpace();
+  // Covers a missed tile with the fail marker, so the player sees which tile ended the run.
+  void MarkMissedTile(const BoardTile& tile);
   // Moves the board so that `row` sits at `OffsetY`. Start it or await it; without animation it is
   // done as soon as it starts.
   engine::Coroutine MoveBoardToRow(int row, float OffsetY, bool playAnimation);
@@ -140,6 +142,8 @@ class BoardCore : public RunTempo {
   void SetTileTransform(BoardTile* tile, float tileLength, int col, int row);
   BoardTile* GetTouchTIle(engine::Vector2 touchPos) const;
   bool IsTouchGameOver(const int touchBlockPos[2]) const;
+  // The blinking marker over `columns` × `rows` cells from (col, row).
+  void PlaceFailMarker(int col, int row, int columns, int rows);
   void Recycle(BoardTile* tile);
   float ReferenceWidth() const;
   void RefreshCanvasArea();

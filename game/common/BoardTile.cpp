@@ -46,6 +46,7 @@ void BoardTile::OnPointerUp(engine::PointerEventData&) {}
 void BoardTile::MissTile() {
   if (isClearTile || !IsPlaying()) return;
   host_->GameOver(row);
+  board_->MarkMissedTile(*this);
   StartCoroutine(GameOverTileAnimation());
 }
 

@@ -277,6 +277,23 @@ TEST_F(Tiles, AMissedTileBlinksFourTimesAndEndsVisible) {
   EXPECT_FLOAT_EQ(Alpha(*tile), 1.f);
 }
 
+TEST_F(Tiles, AMissedTileIsCoveredByTheFailMarker) {
+  Lay({Key("F0", 3, 3), Key("E0", 6)});
+  StartFrozen();
+  Tile* wideHold = TileAt(3, TileType::LongBig);
+  ASSERT_NE(wideHold, nullptr);
+  wideHold->MissTile();
+  engine::GameObject* marker = board->gameObject().Find(BoardTemplates::kTileFail);
+  ASSERT_NE(marker, nullptr) << "a miss is marked as a wrong touch is";
+  EXPECT_TRUE(marker->activeInHierarchy());
+  const engine::Rect covered = marker->transform().worldRect(), tile = wideHold->transform().worldRect();
+  EXPECT_FLOAT_EQ(covered.x, tile.x);
+  EXPECT_FLOAT_EQ(covered.y, tile.y);
+  EXPECT_FLOAT_EQ(covered.width, tile.width);
+  EXPECT_FLOAT_EQ(covered.height, tile.height);
+  EXPECT_GT(marker->GetSiblingIndex(), wideHold->gameObject().GetSiblingIndex()) << "drawn over the tile";
+}
+
 TEST_F(Tiles, TheFailMarkerBlinksAndEndsTransparent) {
   Lay({Key("E0", 3)});
   StartFrozen();

@@ -7,6 +7,7 @@
 
 #include "data/GameDataManager.h"
 #include "engine/audio/SampleRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Platform.h"
@@ -192,7 +193,7 @@ void InstrumentSamples::Awake() {
   MonoSingleton::Awake();
   chartKeys_ = std::make_shared<ChartKeyCache>();
   self_ = std::make_shared<InstrumentSamples*>(this);
-  worker_ = std::make_unique<SampleWorker>();
+  worker_ = std::make_unique<SampleWorker>(engine::Engine::Get().backend().sampleRendererOpener());
 }
 
 void InstrumentSamples::OnDestroy() {

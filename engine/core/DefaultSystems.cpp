@@ -11,7 +11,7 @@ namespace engine {
 void InstallDefaultSystems(Engine& engine) {
   engine.AddSystem<EventSystem>();
   engine.AddSystem<TweenManager>();
-  engine.AddSystem<WebRequestSystem>();
+  engine.AddSystem<WebRequestSystem>(engine.backend().CreateWebClient());
   engine.AddSystem<UiSystem>();
 }
 

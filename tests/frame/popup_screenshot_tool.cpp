@@ -4,10 +4,10 @@
 #include <iostream>
 #include <string>
 
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "data/PlayerDataManager.h"
+#include "engine/backend/sdl/DesktopBackend.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Behaviour.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "data/PlayerDataManager.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopBackend.h"
 #include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneTestSong.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "data/ConsumedBy.h"
 #include "data/CustomizeItemUpdateSheetData.h"
 #include "data/CustomizePart.h"
+#include "data/EarnedBy.h"
 #include "data/RewardInfo.h"
 #include "data/TileData.h"
 #include "data/UserData.h"
 #include "engine/core/MonoSingleton.h"
-#include "services/ConsumedBy.h"
-#include "services/EarnedBy.h"
 
 namespace emberglen {
 

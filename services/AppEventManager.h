@@ -7,15 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/ConsumedBy.h"
 #include "data/CustomizePart.h"
+#include "data/EarnedBy.h"
 #include "engine/core/MonoSingleton.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
 #include "services/BannerADPlcacement.h"
-#include "services/ConsumedBy.h"
 #include "services/CostType.h"
-#include "services/EarnedBy.h"
 #include "services/GameStartPlacement.h"
 #include "services/InterstitialADPlcacement.h"
 #include "services/SessionStartedAs.h"

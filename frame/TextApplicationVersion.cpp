@@ -1,7 +1,7 @@
 #include "frame/TextApplicationVersion.h"
 
+#include "data/GlobalSetting.h"
 #include "engine/ui/Text.h"
-#include "frame/GlobalSetting.h"
 #include "game/classic/TextFormat.h"
 
 namespace emberglen {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/BannerScreenPanel.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/NotchScreenPanel.h"
 #include "frame/PopupStyle.h"
 #include "frame/TitleBackdrop.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
 

@@ -1,12 +1,12 @@
 #include "lobby/SceneLobby.h"
 
+#include "data/GlobalSetting.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/GlobalSetting.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "game/classic/TutorialFirstPlay.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/TextFormat.h"

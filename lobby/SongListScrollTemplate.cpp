@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
 #include "game/classic/ClassicArt.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/ArtCanvas.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UIManager.h"
 #include "game/classic/ClassicArt.h"

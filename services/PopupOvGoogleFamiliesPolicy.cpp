@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/SceneTitle.h"
 #include "services/AppEventManager.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameBoardManager.h"

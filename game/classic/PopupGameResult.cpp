@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -10,12 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
+#include "frame/SceneControlManager.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PlayBonusSlider.h"
-#include "frame/SceneControlManager.h"
 #include "game/classic/TextFormat.h"
 #include "game/common/EffectManager.h"
 #include "game/common/TierInfo.h"

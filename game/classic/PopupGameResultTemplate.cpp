@@ -1,3 +1,4 @@
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/ClassicArt.h"

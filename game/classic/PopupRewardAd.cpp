@@ -1,9 +1,9 @@
 #include "game/classic/PopupRewardAd.h"
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/UIManager.h"
 #include "game/classic/TextFormat.h"

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/RecordTime.h"
 #include "engine/core/Engine.h"
@@ -19,9 +21,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/GlobalSetting.h"
 #include "frame/LoadingText.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
@@ -30,8 +30,8 @@
 #include "services/PopupOvGoogleFamiliesPolicy.h"
 #include "song/InstrumentSamples.h"
 #include "song/SoundfontFile.h"
-#include "tests/song/ClipLevels.h"
 #include "tests/frame/PopupFixture.h"
+#include "tests/song/ClipLevels.h"
 
 namespace emberglen {
 namespace {

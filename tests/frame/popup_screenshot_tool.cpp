@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"

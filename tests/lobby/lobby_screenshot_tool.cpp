@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/RecordTime.h"
 #include "data/UserDataJson.h"
@@ -21,8 +23,6 @@
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/GlobalSetting.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"

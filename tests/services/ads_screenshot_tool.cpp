@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupWarning.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/SceneTitle.h"
 #include "game/classic/ClassicArt.h"

@@ -8,14 +8,15 @@
 #include <nlohmann/json.hpp>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/LoadingText.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "game/classic/AutoPlayer.h"
@@ -25,7 +26,6 @@
 #include "game/classic/SceneGame.h"
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
-#include "engine/ui/Image.h"
 #include "lobby/SceneLobby.h"
 #include "tests/support/EngineFixture.h"
 

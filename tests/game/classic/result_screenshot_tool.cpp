@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -16,7 +17,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneTestSong.h"
 #include "frame/UIManager.h"

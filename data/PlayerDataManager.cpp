@@ -26,6 +26,7 @@
 #include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
 #include "song/InstrumentSamples.h"
+#include "song/SongPlayManager.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {
@@ -83,6 +84,8 @@ bool GameSceneIsCurrent() { return engine::SceneManager::activeSceneName() == Sc
 void PlayerDataManager::Awake() {
   MonoSingleton::Awake();
   LoadData();
+  selectedInstrumentGiven_ =
+      SongPlayManager::selectedInstrument.Provide([this] { return std::string_view(GetSelectedKeyName()); });
 }
 
 void PlayerDataManager::LoadData() {

@@ -11,6 +11,7 @@
 #include "data/RewardInfo.h"
 #include "data/TileData.h"
 #include "data/UserData.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
 
 namespace emberglen {
@@ -174,6 +175,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   int GetSpeedChallengePlayCount() const { return userData.speedChallangePlayCount; }
 
  protected:
+  // Loads the record and gives the notes their instrument.
   void Awake() override;
 
  private:
@@ -184,6 +186,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   SongUserData* Song(int id);
   // Keeps an unreadable stored record under a new key, so the bytes are not lost to the next save.
   void KeepUnreadableRecord(const std::string& text);
+
+  engine::Subscription selectedInstrumentGiven_;
 };
 
 }  // namespace emberglen

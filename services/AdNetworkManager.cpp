@@ -12,12 +12,19 @@
 #include "lobby/SceneLobby.h"
 #include "services/AdNetwork_Admob.h"
 #include "services/AppEventManager.h"
+#include "song/SongPlayManager.h"
 
 namespace emberglen {
 
 AdNetworkManager::AdNetworkManager() : adNetwork(std::make_unique<AdNetwork_Admob>()) {}
 
 AdNetworkManager::~AdNetworkManager() = default;
+
+void AdNetworkManager::Awake() {
+  MonoSingleton::Awake();
+  listenAdvertGiven_ =
+      SongPlayManager::listenAdvert.Provide([this] { return ShowInterstitial(InterstitialADPlcacement::Listen); });
+}
 
 void AdNetworkManager::InitAds() {
   if (adNetwork) adNetwork->Init();

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <set>
 
-#include "data/GameDataManager.h"
 #include "engine/audio/SampleRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -204,15 +203,6 @@ void InstrumentSamples::OnDestroy() {
 void InstrumentSamples::Prepare(const std::string& instrument) {
   Queue(instrument);
   if (instrument != kFailInstrument) Queue(std::string(kFailInstrument));
-}
-
-void InstrumentSamples::PrepareAll() {
-  const auto& table = GameDataManager::Instance()->instrumentData;
-  if (table.empty()) {
-    for (const std::string& name : DefaultInstruments()) Prepare(name);
-    return;
-  }
-  for (const InstrumentSheetData& row : table) Prepare(row.name);
 }
 
 void InstrumentSamples::Queue(const std::string& instrument) {

@@ -6,6 +6,7 @@
 #include "app/ChartCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCheckCommand.h"
+#include "app/FirstLoadObjectTemplate.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
@@ -19,7 +20,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ApplicationManager.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/SceneTestSong.h"
 #include "frame/SceneTitle.h"
 #include "game/classic/AutoPlayer.h"
@@ -57,7 +57,7 @@ void RegisterScenes() {
   SceneLobby::Register();
   SceneGame::Register();
   SceneTestSong::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
 }
 
 // Scenes that sound no notes open at once; the sounds get ready behind them.

@@ -7,6 +7,7 @@
 #include <thread>
 #include <ostream>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "app/SoundLoadingStep.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/SceneTestSong.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
@@ -90,7 +90,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
   // Played as a returning player: a first launch would lay only the Star start tile.
   PlayerDataManager::Instance()->isFirstPlay = false;
   SceneTestSong::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -9,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ApplicationManager.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/SceneTitle.h"
 #include "game/classic/SceneGame.h"
 #include "lobby/SceneLobby.h"
@@ -41,7 +41,7 @@ bool HeadlessGame::Start(std::ostream& err) {
   SceneTitle::Register();
   SceneLobby::Register();
   SceneGame::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
   // The title sounds no notes: it opens at once while the sounds get ready behind it.
   InterfaceSounds::Prepare();
   InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/GlobalSetting.h"
 #include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
@@ -90,7 +91,7 @@ class SceneFlow : public testing::PopupFixture {
     PopupFixture::SetUp();
     counts.clear();
     PopupOvGoogleFamiliesPolicy::IsComplete = false;
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     SceneLobby::Register();
     SceneTitle::Register();
     RegisterCountingScene(SceneType::Game);
@@ -124,7 +125,7 @@ TEST_F(SceneFlow, PersistentSetExistsOnceWhicheverSceneStarts) {
   for (const char* start : {"Lobby", "Game", "Title"}) {
     SCOPED_TRACE(start);
     RestartEngine();
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     PopupOvGoogleFamiliesPolicy::IsComplete = false;
     Open(start);
     if (std::string(start) == "Title") {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/GlobalSetting.h"
 #include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
@@ -22,7 +23,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   engine::InstallDefaultSystems(game);
 
   SceneLobby::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
   StoreRecord(scenario);
   SceneClass::LoadFirstObject();
   game.Step();

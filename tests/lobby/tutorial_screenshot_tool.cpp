@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/Behaviour.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/TitleBackdrop.h"
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
 
   const bool realLobby = which.starts_with("lobby-");
   if (realLobby) {
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     SceneLobby::Register();
     engine::SceneManager::LoadScene(SceneLobby::kSceneName);
   } else {

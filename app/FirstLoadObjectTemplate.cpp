@@ -1,3 +1,5 @@
+#include "app/FirstLoadObjectTemplate.h"
+
 #include "data/GameDataManager.h"
 #include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
@@ -31,8 +33,8 @@ Manager* AddManager(engine::GameObject& root, const char* name) {
 
 }  // namespace
 
-void FirstLoadObject::RegisterTemplate() {
-  engine::Templates::Register(kTemplateName, [](engine::GameObject& root) {
+void RegisterFirstLoadObjectTemplate() {
+  engine::Templates::Register(FirstLoadObject::kTemplateName, [](engine::GameObject& root) {
     root.AddComponent<FirstLoadObject>();
     // In the order they need each other when they wake: texts before the tables that look them up,
     // the screen overlays before the record that shows its jewels on them.

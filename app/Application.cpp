@@ -8,6 +8,7 @@
 #include "app/DataCheckCommand.h"
 #include "app/FirstLoadObjectTemplate.h"
 #include "app/PlayCommand.h"
+#include "app/PopupClasses.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
 #include "app/SoundLoadingStep.h"
@@ -58,6 +59,7 @@ void RegisterScenes() {
   SceneGame::Register();
   SceneTestSong::Register();
   RegisterFirstLoadObjectTemplate();
+  RegisterPopupClasses();
 }
 
 // Scenes that sound no notes open at once; the sounds get ready behind them.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/PopupClasses.h"
 #include "bench/AllocationCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -59,6 +60,7 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
   engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
   engine::InstallDefaultSystems(engine);
   SceneTestSong::Register();
+  RegisterPopupClasses();
   SceneTestSong::chartFile = WriteLongChart(folder);
   engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

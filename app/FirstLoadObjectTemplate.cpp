@@ -1,5 +1,6 @@
 #include "app/FirstLoadObjectTemplate.h"
 
+#include "customize/CustomizeProgressListener.h"
 #include "data/GameDataManager.h"
 #include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
@@ -14,6 +15,7 @@
 #include "frame/UIManager.h"
 #include "game/common/EffectManager.h"
 #include "game/common/ObjectGenerator.h"
+#include "lobby/LobbyProgressListener.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
 #include "services/IRVManager.h"
@@ -51,6 +53,8 @@ void RegisterFirstLoadObjectTemplate() {
     AddManager<AdNetworkManager>(root, "AdNetworkManager");
     AddManager<AppEventManager>(root, "AppEventManager");
     AddManager<IRVManager>(root, "IRVManager");
+    AddManager<LobbyProgressListener>(root, "LobbyProgressListener");
+    AddManager<CustomizeProgressListener>(root, "CustomizeProgressListener");
     if (SceneControlManager* scenes = AddManager<SceneControlManager>(root, "SceneControlManager")) {
       scenes->sceneLoading = SceneLoading::Create();
     }

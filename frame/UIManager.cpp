@@ -54,6 +54,19 @@ void UIManager::Awake() {
   MonoSingleton::Awake();
   BuildJewelCurrencyLayer();
   BuildGetJewelByAdLayer();
+  ListenToPlayerData();
+}
+
+void UIManager::ListenToPlayerData() {
+  // A record loaded before this manager existed shows at once.
+  if (PlayerDataManager::HasInstance()) SetJewelText(PlayerDataManager::Instance()->GetOwnJewel());
+  playerDataSubscriptions_.push_back(PlayerDataManager::onDataLoaded.Subscribe(
+      [this] { SetJewelText(PlayerDataManager::Instance()->GetOwnJewel()); }));
+  // Reward flights that are landing update the counter themselves.
+  playerDataSubscriptions_.push_back(PlayerDataManager::onJewelChanged.Subscribe([this](int jewelCount) {
+    if (!IsJewelFlying()) SetJewelText(jewelCount);
+  }));
+  playerDataSubscriptions_.push_back(PlayerDataManager::onDailyRewardAdViewed.Subscribe([this] { SetJewelAdButton(); }));
 }
 
 void UIManager::BuildJewelCurrencyLayer() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -20,7 +22,8 @@ class JewelCurrencyText;
 
 // The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
 // layer, each its own canvas drawn under the popups (depth 9) or over them (11); the design size of
-// every canvas; and the orientation signal. Built when the manager is created, kept across scenes.
+// every canvas; and the orientation signal. Built when the manager is created, kept across scenes;
+// the counter and the jewel-ad button follow what the player record announces.
 class UIManager : public engine::MonoSingleton<UIManager> {
  public:
   static constexpr int kUnderPopupDepth = 9;
@@ -84,9 +87,12 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   void FixedUpdate() override;
 
  private:
+  void ListenToPlayerData();
   void BuildJewelCurrencyLayer();
   void BuildGetJewelByAdLayer();
   engine::Coroutine JewelCurrencyAwhile(float time);
+
+  std::vector<engine::Subscription> playerDataSubscriptions_;
 };
 
 }  // namespace emberglen

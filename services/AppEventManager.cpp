@@ -34,6 +34,22 @@ void AddSong(nlohmann::json& parameters) {
 
 }  // namespace
 
+void AppEventManager::Awake() {
+  MonoSingleton::Awake();
+  subscriptions_.push_back(PlayerDataManager::onJewelConsumed.Subscribe(
+      [this](int useJewel, ConsumedBy consumedBy) { SendJewelConsumedAppEvent(useJewel, consumedBy); }));
+  subscriptions_.push_back(PlayerDataManager::onJewelEarned.Subscribe(
+      [this](int gainJewel, EarnedBy earnedBy) { SendJewelEarnedAppEvent(gainJewel, earnedBy); }));
+  subscriptions_.push_back(PlayerDataManager::onSongUnlocked.Subscribe([this](SongData& song, int cost) {
+    SendSongUnlockedAppEvent(song, cost);
+    SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps::_08FirstTimeUnlockSong, std::to_string(song.id));
+  }));
+  subscriptions_.push_back(PlayerDataManager::onTileSelected.Subscribe(
+      [this](int originTileID, int newTileID) { SendTileChangedAppEvent(originTileID, newTileID); }));
+  subscriptions_.push_back(PlayerDataManager::onTileUnlocked.Subscribe(
+      [this](const TileData& tile, int cost) { SendTileUnlockedAppEvent(tile, cost); }));
+}
+
 const char* AppEventManager::StepLabel(InitialLaunchFunnelSteps step) {
   switch (step) {
     case InitialLaunchFunnelSteps::_01AppLaunched: return "01. App Launched";

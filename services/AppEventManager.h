@@ -4,12 +4,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/ConsumedBy.h"
 #include "data/CustomizePart.h"
 #include "data/EarnedBy.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
@@ -27,7 +29,8 @@ class SongData;
 struct TileData;
 
 // Reports what the player does as named events with parameters. Until an analytics service is
-// bound, each event is handed to the debug log as one line.
+// bound, each event is handed to the debug log as one line. The player record's jewels, unlocks
+// and tile choices are reported as it announces them.
 class AppEventManager : public engine::MonoSingleton<AppEventManager> {
  public:
   enum class InitialLaunchFunnelSteps {
@@ -105,8 +108,12 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   void SendAppsFlyerEventRewardADInitiated(AdPlacement adPlacement);
   void SendAppsFlyerEventRewardADCompleted(AdPlacement adPlacement);
 
+ protected:
+  void Awake() override;
+
  private:
   std::set<InitialLaunchFunnelSteps> pastStep;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace emberglen

@@ -27,6 +27,7 @@
 #include "lobby/PopupTileSelect.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen::testing {
 
@@ -61,8 +62,8 @@ inline CustomizeItemData MakeItem(CustomizePart part, int id, UnlockType unlock,
   return item;
 }
 
-// A headless session whose tables are small ones the test controls, with the unlock sound and the
-// unlock popups registered so their effects can be seen.
+// A headless session whose tables are small ones the test controls, with the unlock sound, the
+// unlock popups and the record's listeners in place so their effects can be seen.
 class PlayerDataFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -76,6 +77,7 @@ class PlayerDataFixture : public engine::testing::EngineFixture {
     engine::SceneManager::Register("Elsewhere", [] {});
     PopupTileSelect::showTileSelectNotice = false;
     PopupTileSelect::showCustomTileSelectNotice = false;
+    StartProgressListeners();
     FillTables();
   }
 

@@ -2,7 +2,7 @@
 
 #include "data/GlobalSetting.h"
 #include "engine/ui/Text.h"
-#include "game/classic/TextFormat.h"
+#include "frame/TextFormat.h"
 
 namespace emberglen {
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/PopupStyle.h"
+#include "frame/TextFormat.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/TextFormat.h"
 
 namespace emberglen {
 namespace {

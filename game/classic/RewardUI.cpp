@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/TextFormat.h"
 #include "game/classic/ClassicArt.h"
-#include "game/classic/TextFormat.h"
 
 namespace emberglen {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/UIManager.h"
 #include "game/common/EffectIconTemplate.h"
 #include "game/common/EffectManager.h"
-#include "game/common/ObjectGenerator.h"
 
 namespace emberglen::bench {
 namespace {

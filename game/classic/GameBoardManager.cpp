@@ -15,7 +15,7 @@
 #include "game/classic/GameManager.h"
 #include "game/classic/Tile.h"
 #include "game/classic/TileStart.h"
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 #include "song/Song.h"
 #include "song/SongParser.h"
 

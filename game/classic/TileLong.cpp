@@ -11,7 +11,7 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/TileDesign.h"
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 #include "song/SongPlayManager.h"
 
 namespace emberglen {

@@ -15,10 +15,10 @@
 #include "engine/ui/Image.h"
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/JewelCurrencyText.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/UIManager.h"
 #include "game/classic/ClassicArt.h"
 #include "game/common/EffectIconTemplate.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {

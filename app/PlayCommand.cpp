@@ -17,10 +17,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "frame/SceneTestSong.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
+#include "game/classic/SceneTestSong.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {

@@ -14,9 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "frame/SceneTestSong.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameManager.h"
+#include "game/classic/SceneTestSong.h"
 
 namespace emberglen::bench {
 namespace {

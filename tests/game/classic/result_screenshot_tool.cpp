@@ -18,12 +18,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "frame/PopupManager.h"
-#include "frame/SceneTestSong.h"
 #include "frame/UIManager.h"
 #include "game/classic/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/SceneGame.h"
+#include "game/classic/SceneTestSong.h"
 
 namespace {
 

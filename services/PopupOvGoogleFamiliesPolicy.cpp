@@ -14,8 +14,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
-#include "frame/SceneTitle.h"
 #include "services/AppEventManager.h"
+#include "services/SceneTitle.h"
 
 namespace emberglen {
 namespace {

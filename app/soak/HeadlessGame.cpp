@@ -11,10 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ApplicationManager.h"
-#include "frame/SceneTitle.h"
 #include "game/classic/SceneGame.h"
 #include "lobby/SceneLobby.h"
 #include "services/IRVManager.h"
+#include "services/SceneTitle.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
 

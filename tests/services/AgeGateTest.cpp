@@ -23,10 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "frame/SceneTitle.h"
 #include "services/AdNetworkManager.h"
 #include "services/IAdNetwork.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -21,9 +21,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frame/PopupStyle.h"
-#include "frame/SceneTitle.h"
 #include "game/classic/ClassicArt.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/MissingGlyphs.h"
 

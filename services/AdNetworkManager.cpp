@@ -6,6 +6,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "frame/BannerScreenPanel.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupWarning.h"
 #include "game/classic/SceneGame.h"
@@ -24,6 +25,8 @@ void AdNetworkManager::Awake() {
   MonoSingleton::Awake();
   listenAdvertGiven_ =
       SongPlayManager::listenAdvert.Provide([this] { return ShowInterstitial(InterstitialADPlcacement::Listen); });
+  bannerHeightGiven_ = BannerScreenPanel::bannerHeight.Provide(
+      [this](const DynamicCanvasScaler* scaler) { return CalculateBannerHeight(scaler); });
 }
 
 void AdNetworkManager::InitAds() {

@@ -28,10 +28,10 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
 
   // The selected instrument's name, given by the player record; the first built-in instrument while
   // nobody gives it.
-  static inline engine::Provider<std::string_view> selectedInstrument;
+  static inline engine::Provider<std::string_view()> selectedInstrument;
   // Shows the listen interstitial and answers whether it showed; given by the ad manager, no advert
   // without it.
-  static inline engine::Provider<bool> listenAdvert;
+  static inline engine::Provider<bool()> listenAdvert;
 
   int songPlayCount = 0;
   std::shared_ptr<const Song> currentPlaySong;  // none when no preview runs

@@ -10,16 +10,19 @@
 namespace engine {
 
 // An answer a lower part asks for and a part above it gives, so the lower one never names the
-// higher (the selected instrument, whether an advert showed). The giver keeps the subscription;
-// once it ends there is no answer again. The latest giver wins.
-template <typename T>
-class Provider {
+// higher (the selected instrument, whether an advert showed, the banner's height on a canvas). The
+// giver keeps the subscription; once it ends there is no answer again. The latest giver wins.
+template <typename Signature>
+class Provider;
+
+template <typename R, typename... Args>
+class Provider<R(Args...)> {
  public:
   Provider() = default;
   Provider(const Provider&) = delete;
   Provider& operator=(const Provider&) = delete;
 
-  Subscription Provide(std::function<T()> answer) {
+  Subscription Provide(std::function<R(Args...)> answer) {
     const int id = ++state_->lastId;
     state_->id = id;
     state_->answer = std::move(answer);
@@ -32,15 +35,15 @@ class Provider {
   }
 
   // None while nobody gives the answer.
-  std::optional<T> Ask() const {
+  std::optional<R> Ask(Args... args) const {
     if (!state_->answer) return std::nullopt;
-    return state_->answer();
+    return state_->answer(args...);
   }
 
  private:
   // Shared with the subscriptions, which find it gone once the provider is destroyed.
   struct State {
-    std::function<T()> answer;
+    std::function<R(Args...)> answer;
     int id = 0;
     int lastId = 0;
   };

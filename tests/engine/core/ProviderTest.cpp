@@ -9,17 +9,17 @@ namespace engine {
 namespace {
 
 TEST(Provider, AnswersWhileItsGiverHoldsTheSubscription) {
-  Provider<int> provider;
-  EXPECT_EQ(provider.Ask(), std::nullopt);
+  Provider<int(int)> provider;
+  EXPECT_EQ(provider.Ask(3), std::nullopt);
   {
-    Subscription given = provider.Provide([] { return 7; });
-    EXPECT_EQ(provider.Ask(), 7);
+    Subscription given = provider.Provide([](int x) { return x * 7; });
+    EXPECT_EQ(provider.Ask(3), 21);
   }
-  EXPECT_EQ(provider.Ask(), std::nullopt);
+  EXPECT_EQ(provider.Ask(3), std::nullopt);
 }
 
 TEST(Provider, TheLatestGiverWinsAndAnEarlierOneEndingLeavesIt) {
-  Provider<int> provider;
+  Provider<int()> provider;
   std::optional<Subscription> first = provider.Provide([] { return 1; });
   Subscription second = provider.Provide([] { return 2; });
   EXPECT_EQ(provider.Ask(), 2);
@@ -28,7 +28,7 @@ TEST(Provider, TheLatestGiverWinsAndAnEarlierOneEndingLeavesIt) {
 }
 
 TEST(Provider, ASubscriptionMayOutliveItsProvider) {
-  auto provider = std::make_unique<Provider<int>>();
+  auto provider = std::make_unique<Provider<int()>>();
   Subscription given = provider->Provide([] { return 1; });
   provider.reset();
   given.Reset();

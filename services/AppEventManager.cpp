@@ -5,11 +5,12 @@
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "data/TileData.h"
-#include "song/Song.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "frame/ApplicationManager.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
+#include "song/Song.h"
 
 namespace emberglen {
 namespace {
@@ -48,6 +49,8 @@ void AppEventManager::Awake() {
       [this](int originTileID, int newTileID) { SendTileChangedAppEvent(originTileID, newTileID); }));
   subscriptions_.push_back(PlayerDataManager::onTileUnlocked.Subscribe(
       [this](const TileData& tile, int cost) { SendTileUnlockedAppEvent(tile, cost); }));
+  subscriptions_.push_back(ApplicationManager::onNewSessionResumed.Subscribe(
+      [this] { SendPlayerSessionStartAppEvent(SessionStartedAs::Resumed); }));
 }
 
 const char* AppEventManager::StepLabel(InitialLaunchFunnelSteps step) {

@@ -18,7 +18,6 @@
 #include "frame/SceneControlManager.h"
 #include "game/classic/ClassicArt.h"
 #include "game/classic/GameManager.h"
-#include "game/common/EffectManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
@@ -191,7 +190,7 @@ void UIManager::SetJewelText(int jewelCount) {
   if (jewelCurrencyText) jewelCurrencyText->SetJewelText(jewelCount);
 }
 
-bool UIManager::IsJewelFlying() const { return EffectManager::GetJewelEffectCount() > 0; }
+bool UIManager::IsJewelFlying() const { return jewelFlightCount.Ask().value_or(0) > 0; }
 
 void UIManager::SetJewelAdButton() {
   PlayerDataManager* player = PlayerDataManager::Instance();

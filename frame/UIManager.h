@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Provider.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // The engine's orientation numbers; 0 until the first check.
   static constexpr int kPortrait = 1;
   static constexpr int kLandscape = 3;
+
+  // The jewel reward flights on their way to the counter; given by the effect manager, none without it.
+  static inline engine::Provider<int()> jewelFlightCount;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
   // Carries the new orientation number. Checked only while it has listeners.

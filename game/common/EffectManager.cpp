@@ -31,8 +31,6 @@ constexpr float kFlyReach = 1.f;
 
 }  // namespace
 
-int EffectManager::GetJewelEffectCount() { return HasInstance() ? Instance()->jewelEffectCount : 0; }
-
 void EffectManager::Awake() {
   MonoSingleton::Awake();
   if (effectPrefab.empty()) {
@@ -40,6 +38,7 @@ void EffectManager::Awake() {
     effectPrefab = EffectIconTemplate::kName;
   }
   if (!effectCanvas) BuildCanvas();
+  jewelFlightsGiven_ = UIManager::jewelFlightCount.Provide([this] { return jewelEffectCount; });
 }
 
 void EffectManager::BuildCanvas() {

@@ -21,7 +21,6 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
-#include "services/GetJewelByAdButton.h"
 
 namespace emberglen {
 namespace {
@@ -114,8 +113,7 @@ void UIManager::BuildGetJewelByAdLayer() {
   getJewelByAdButtonSlot->transform().SetAnchorPoint({1.f, 1.f});
   getJewelByAdButtonSlot->transform().anchoredPosition = {-kScreenMargin.x, -(kScreenMargin.y * 2.f + kCounterSize.y)};
   getJewelByAdButtonSlot->transform().sizeDelta = {kCounterSize.x, kCounterSize.y};
-  getJewelByAdButtonComponent = GetJewelByAdButton::Create(getJewelByAdButtonSlot);
-  getJewelByAdButton = &getJewelByAdButtonComponent->gameObject();
+  if (jewelAdButtonBuilder) getJewelByAdButton = jewelAdButtonBuilder(getJewelByAdButtonSlot);
   GetJewelByAdCamera->gameObject().SetActive(false);
 }
 
@@ -196,7 +194,7 @@ void UIManager::SetJewelAdButton() {
   PlayerDataManager* player = PlayerDataManager::Instance();
   jewelAdRemainCount = player->GetDailyAdRemainCount();
   jewelAdButtonEnabled = player->CanViewPopupRewardAd();
-  if (getJewelByAdButtonComponent) getJewelByAdButtonComponent->SetButton();
+  onJewelAdButtonChanged.Invoke();
 }
 
 void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {

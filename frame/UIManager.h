@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -18,7 +19,6 @@ class Image;
 
 namespace emberglen {
 
-class GetJewelByAdButton;
 class JewelCurrencyText;
 
 // The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
@@ -36,6 +36,11 @@ class UIManager : public engine::MonoSingleton<UIManager> {
 
   // The jewel reward flights on their way to the counter; given by the effect manager, none without it.
   static inline engine::Provider<int()> jewelFlightCount;
+  // Builds the get-jewels-by-ad button filling the slot and returns its root. The app hands it in
+  // before the first manager wakes; without it the layer stays empty.
+  static inline std::function<engine::GameObject*(engine::GameObject* slot)> jewelAdButtonBuilder;
+  // SetJewelAdButton's call to the button to show the counts again.
+  static inline engine::Event<> onJewelAdButtonChanged;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
   // Carries the new orientation number. Checked only while it has listeners.
@@ -50,7 +55,6 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // Where the get-jewels-by-ad button sits on its layer, and the button in it.
   engine::GameObject* getJewelByAdButtonSlot = nullptr;
   engine::GameObject* getJewelByAdButton = nullptr;
-  GetJewelByAdButton* getJewelByAdButtonComponent = nullptr;
   engine::CoroutineHandle jewelCurrencyAwhileCoroutine;
 
   // The balance last given through SetJewelText (the player record's; flights step the label

@@ -59,6 +59,7 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   const engine::Vector2 size = slot->transform().size();
   engine::Image* pill = PopupStyle::Rounded(root, static_cast<int>(size.y * 0.5f), PopupStyle::kChip.WithAlpha(0.9f), true);
   auto* button = root->AddComponent<GetJewelByAdButton>();
+  button->refresh_ = UIManager::onJewelAdButtonChanged.Subscribe([button] { button->SetButton(); });
   button->canvas = root->AddComponent<engine::CanvasGroup>();
   engine::Button* tap = root->AddComponent<engine::Button>();
   tap->SetTargetGraphic(pill);

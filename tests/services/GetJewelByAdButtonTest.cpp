@@ -14,7 +14,9 @@ namespace {
 
 class JewelAdButton : public testing::AdsFixture {
  protected:
-  static GetJewelByAdButton& button() { return *UIManager::Instance()->getJewelByAdButtonComponent; }
+  static GetJewelByAdButton& button() {
+    return *UIManager::Instance()->getJewelByAdButton->GetComponent<GetJewelByAdButton>();
+  }
   static void ShowLayer() { UIManager::Instance()->SetGetJewelByAdLayer(false); }
   void TapButton() { Tap(button().gameObject().transform().worldRect().center()); }
 

@@ -1,6 +1,8 @@
-#include "app/PopupClasses.h"
+#include "app/FrameParts.h"
 
+#include "engine/core/GameObject.h"
 #include "frame/PopupList.h"
+#include "frame/UIManager.h"
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
@@ -8,10 +10,11 @@
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
+#include "services/GetJewelByAdButton.h"
 
 namespace emberglen {
 
-void RegisterPopupClasses() {
+void RegisterFrameParts() {
   PopupList::SetPopupClasses({
       &PopupGameOver::RegisterTemplate,
       &PopupGameResult::RegisterTemplate,
@@ -21,6 +24,9 @@ void RegisterPopupClasses() {
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
   });
+  UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
+    return &GetJewelByAdButton::Create(slot)->gameObject();
+  };
 }
 
 }  // namespace emberglen

@@ -17,7 +17,6 @@
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
 #include "game/classic/ClassicArt.h"
-#include "game/classic/GameManager.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
@@ -206,12 +205,9 @@ void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
 
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }
 
-bool UIManager::CanShowReviewPopup() const {
-  if (PlayerDataManager::Instance()->IsAlreadyReview() || !GameManager::HasInstance()) return false;
-  const GameManager* game = GameManager::Instance();
-  if (!game->currentMode) return false;
-  const bool crown = game->currentMode->type == ModeType::Crown;
-  if (game->currentTier < (crown ? 6 : 3)) return false;
+bool UIManager::CanShowReviewPopup(std::optional<ModeType> runMode, int runTier) const {
+  if (PlayerDataManager::Instance()->IsAlreadyReview() || !runMode) return false;
+  if (runTier < (*runMode == ModeType::Crown ? 6 : 3)) return false;
   const int cleared = PlayerDataManager::Instance()->GetClearSongCount();
   return cleared == 1 || cleared == 3;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
@@ -9,6 +10,7 @@
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Provider.h"
 #include "frame/OpenPopupCustomizeWhere.h"
+#include "song/GameMode.h"
 
 namespace engine {
 class Canvas;
@@ -88,7 +90,8 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
   static bool IsNotchScreen();
-  bool CanShowReviewPopup() const;
+  // The review-prompt rule for a run that ended in `runMode` (none: no run) at `runTier`.
+  bool CanShowReviewPopup(std::optional<ModeType> runMode, int runTier) const;
 
  protected:
   void Awake() override;

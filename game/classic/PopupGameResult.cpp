@@ -1,5 +1,6 @@
 #include "game/classic/PopupGameResult.h"
 
+#include <optional>
 #include <string>
 
 #include "data/LocalizingStringManager.h"
@@ -104,7 +105,12 @@ void PopupGameResult::SetData() {
     lobbySongButton->gameObject().SetActive(!recommended.empty());
     if (!recommended.empty()) lobbySongButton->SetData(recommended.front(), 0, nullptr);
   }
-  if (UIManager::Instance()->CanShowReviewPopup()) PopupManager::Instance()->Open(PopupType::PopupGoToReview);
+  const GameManager* run = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  const std::optional<ModeType> runMode =
+      run && run->currentMode ? std::optional(run->currentMode->type) : std::nullopt;
+  if (UIManager::Instance()->CanShowReviewPopup(runMode, run ? run->currentTier : 0)) {
+    PopupManager::Instance()->Open(PopupType::PopupGoToReview);
+  }
 }
 
 void PopupGameResult::SetCurrencyLayer() { UIManager::Instance()->SetJewelCurrencyLayer(true, false); }

@@ -17,9 +17,6 @@
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
 #include "game/classic/ClassicArt.h"
-#include "lobby/LobbyManager.h"
-#include "lobby/SceneLobby.h"
-#include "services/AppEventManager.h"
 
 namespace emberglen {
 namespace {
@@ -198,9 +195,8 @@ void UIManager::SetJewelAdButton() {
 
 void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
   PlayerDataManager::Instance()->AddOpenCustomizeCount();
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetCustomizeNotice();
+  onCustomizePopupOpening.Invoke(where);
   PopupManager::Instance()->Open(PopupType::PopupCustomizeTile);
-  AppEventManager::Instance()->SendAppeventTileCustomOpen(where);
 }
 
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }

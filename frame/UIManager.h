@@ -43,6 +43,9 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   static inline std::function<engine::GameObject*(engine::GameObject* slot)> jewelAdButtonBuilder;
   // SetJewelAdButton's call to the button to show the counts again.
   static inline engine::Event<> onJewelAdButtonChanged;
+  // The tile editor is about to open from `where`, its opening counted; the lobby's editor notice
+  // and the analytics follow it.
+  static inline engine::Event<OpenPopupCustomizeWhere> onCustomizePopupOpening;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
   // Carries the new orientation number. Checked only while it has listeners.
@@ -85,8 +88,8 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   void SetJewelText(int jewel);
   bool IsJewelFlying() const;
   void SetJewelAdButton();
-  // The usual way into the tile editor: counts the opening, refreshes the lobby's editor mark, opens
-  // the editor and reports where it was opened from.
+  // The usual way into the tile editor: counts the opening, announces it (the lobby's editor mark,
+  // the report of where from) and opens the editor.
   void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
   static bool IsNotchScreen();

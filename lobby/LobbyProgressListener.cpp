@@ -4,6 +4,7 @@
 #include "data/TileData.h"
 #include "engine/core/SceneManager.h"
 #include "frame/PopupManager.h"
+#include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/SceneGame.h"
 #include "lobby/LobbyManager.h"
@@ -51,6 +52,9 @@ void LobbyProgressListener::Awake() {
     if (LobbyManager* lobby = ShowingLobby()) lobby->SetCustomizeNotice();
   }));
   subscriptions_.push_back(PlayerDataManager::onInstrumentUnlocked.Subscribe(OnInstrumentUnlocked));
+  subscriptions_.push_back(UIManager::onCustomizePopupOpening.Subscribe([](OpenPopupCustomizeWhere) {
+    if (LobbyManager* lobby = ShowingLobby()) lobby->SetCustomizeNotice();
+  }));
 }
 
 }  // namespace emberglen

@@ -7,10 +7,10 @@
 
 namespace emberglen {
 
-// The lobby's side of the player's progress: its notices and tile icon while it shows, the
-// tile-select notice, and the tile and instrument unlock popups wherever the gain happens (an
-// instrument gained in a run also refreshes the run's instrument buttons). Lives in the
-// persistent set.
+// The lobby's side of the player's progress: its notices and tile icon while it shows (the editor
+// notice also as the editor opens), the tile-select notice, and the tile and instrument unlock
+// popups wherever the gain happens (an instrument gained in a run also refreshes the run's
+// instrument buttons). Lives in the persistent set.
 class LobbyProgressListener : public engine::MonoSingleton<LobbyProgressListener> {
  protected:
   void Awake() override;

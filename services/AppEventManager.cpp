@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "frame/ApplicationManager.h"
+#include "frame/UIManager.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "song/Song.h"
@@ -49,6 +50,8 @@ void AppEventManager::Awake() {
       [this](int originTileID, int newTileID) { SendTileChangedAppEvent(originTileID, newTileID); }));
   subscriptions_.push_back(PlayerDataManager::onTileUnlocked.Subscribe(
       [this](const TileData& tile, int cost) { SendTileUnlockedAppEvent(tile, cost); }));
+  subscriptions_.push_back(UIManager::onCustomizePopupOpening.Subscribe(
+      [this](OpenPopupCustomizeWhere where) { SendAppeventTileCustomOpen(where); }));
   subscriptions_.push_back(ApplicationManager::onNewSessionResumed.Subscribe(
       [this] { SendPlayerSessionStartAppEvent(SessionStartedAs::Resumed); }));
 }

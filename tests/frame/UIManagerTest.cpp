@@ -18,6 +18,7 @@
 #include "frame/JewelCurrencyText.h"
 #include "game/common/EffectManager.h"
 #include "tests/frame/PopupFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen::testing {
 namespace {
@@ -152,6 +153,7 @@ TEST_F(UIManagerTest, OrientationIsSignalledOnlyWhileSubscribed) {
 }
 
 TEST_F(UIManagerTest, OpeningTheEditorCountsItOpensItAndReportsWhereFrom) {
+  StartProgressListeners();
   RegisterProbe(PopupType::PopupCustomizeTile);
   const int before = PlayerDataManager::Instance()->GetOpenCustomizeCount();
   UIManager::Instance()->OpenCustomaizePopup(OpenPopupCustomizeWhere::TILE_TAP);

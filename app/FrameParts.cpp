@@ -7,10 +7,10 @@
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
 #include "game/classic/PopupRewardAd.h"
+#include "lobby/GetJewelByAdButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
-#include "services/GetJewelByAdButton.h"
 
 namespace emberglen {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/UIManager.h"
-#include "services/GetJewelByAdButton.h"
+#include "lobby/GetJewelByAdButton.h"
 #include "tests/services/AdsFixture.h"
 
 namespace emberglen {

@@ -1,4 +1,4 @@
-#include "services/GetJewelByAdButton.h"
+#include "lobby/GetJewelByAdButton.h"
 
 #include <memory>
 #include <string>

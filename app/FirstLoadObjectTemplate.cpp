@@ -14,6 +14,7 @@
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
 #include "frame/UIManager.h"
+#include "game/classic/RunAnalytics.h"
 #include "game/common/EffectManager.h"
 #include "lobby/LobbyProgressListener.h"
 #include "services/AdNetworkManager.h"
@@ -53,6 +54,7 @@ void RegisterFirstLoadObjectTemplate() {
     AddManager<AdNetworkManager>(root, "AdNetworkManager");
     AddManager<AppEventManager>(root, "AppEventManager");
     AddManager<IRVManager>(root, "IRVManager");
+    AddManager<RunAnalytics>(root, "RunAnalytics");
     AddManager<LobbyProgressListener>(root, "LobbyProgressListener");
     AddManager<CustomizeProgressListener>(root, "CustomizeProgressListener");
     if (SceneControlManager* scenes = AddManager<SceneControlManager>(root, "SceneControlManager")) {

@@ -13,6 +13,7 @@
 #include "data/EarnedBy.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Provider.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
@@ -20,6 +21,7 @@
 #include "services/CostType.h"
 #include "services/GameStartPlacement.h"
 #include "services/InterstitialADPlcacement.h"
+#include "services/RunReport.h"
 #include "services/SessionStartedAs.h"
 #include "services/SongUnlockPlacement.h"
 
@@ -50,6 +52,8 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   // How far a rewarded-video offer got.
   enum class ADCompletedSteps { _01PopupOpened = 0, _02ClickedADWatchingButton = 1, _03Completed = 2 };
 
+  // The run the game events and the funnel report; given by the game, an empty report without it.
+  static inline engine::Provider<RunReport()> currentRun;
   static inline GameStartPlacement gameStartPlacement = GameStartPlacement::ETC;
   static inline SongUnlockPlacement songUnlockPlacement = SongUnlockPlacement::ETC;
 

@@ -13,9 +13,9 @@
 #include "game/classic/PlayBonusSlider.h"
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/ResultArt.h"
+#include "game/common/PlayBonus.h"
 #include "game/common/TierUI.h"
 #include "lobby/LobbySongButton.h"
-#include "lobby/PlayBonus.h"
 
 namespace emberglen {
 namespace {

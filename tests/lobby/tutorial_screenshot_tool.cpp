@@ -24,12 +24,12 @@
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/TitleBackdrop.h"
-#include "game/classic/TutorialFirstPlay.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/SongListScroll.h"
+#include "lobby/TutorialFirstPlay.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/DataCheckCommand.h"
 #include "app/FirstLoadObjectTemplate.h"
 #include "app/PlayCommand.h"
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
 #include "app/SoundLoadingStep.h"
@@ -59,7 +59,7 @@ void RegisterScenes() {
   SceneGame::Register();
   SceneTestSong::Register();
   RegisterFirstLoadObjectTemplate();
-  RegisterFrameParts();
+  RegisterComposedParts();
 }
 
 // Scenes that sound no notes open at once; the sounds get ready behind them.

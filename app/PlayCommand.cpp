@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "app/FirstLoadObjectTemplate.h"
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
 #include "app/SoundLoadingStep.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
@@ -92,7 +92,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
   PlayerDataManager::Instance()->isFirstPlay = false;
   SceneTestSong::Register();
   RegisterFirstLoadObjectTemplate();
-  RegisterFrameParts();
+  RegisterComposedParts();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
 #include "bench/AllocationCounter.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -60,7 +60,7 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
   engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
   engine::InstallDefaultSystems(engine);
   SceneTestSong::Register();
-  RegisterFrameParts();
+  RegisterComposedParts();
   SceneTestSong::chartFile = WriteLongChart(folder);
   engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
 #include "bench/AllocationCounter.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -39,7 +39,7 @@ void BM_HundredJewelFlightFrames(benchmark::State& state) {
   options.seed = 3;
   engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), options);
   engine::InstallDefaultSystems(engine);
-  RegisterFrameParts();
+  RegisterComposedParts();
   PlayerDataManager* player = PlayerDataManager::Instance();
   UIManager* ui = UIManager::Instance();
   EffectManager* effects = EffectManager::Instance();

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "app/FirstLoadObjectTemplate.h"
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -43,7 +43,7 @@ bool HeadlessGame::Start(std::ostream& err) {
   SceneLobby::Register();
   SceneGame::Register();
   RegisterFirstLoadObjectTemplate();
-  RegisterFrameParts();
+  RegisterComposedParts();
   // The title sounds no notes: it opens at once while the sounds get ready behind it.
   InterfaceSounds::Prepare();
   InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());

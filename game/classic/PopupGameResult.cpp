@@ -21,7 +21,6 @@
 #include "game/common/EffectManager.h"
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
-#include "lobby/LobbySongButton.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
 #include "song/SongPlayManager.h"
@@ -100,10 +99,10 @@ void PopupGameResult::SetData() {
     jewelRewardAdButton->gameObject().SetActive(offered);
   }
 
-  if (lobbySongButton) {
+  if (lobbySongButton.button) {
     const auto recommended = player->GetRecommendedSongList();
-    lobbySongButton->gameObject().SetActive(!recommended.empty());
-    if (!recommended.empty()) lobbySongButton->SetData(recommended.front(), 0, nullptr);
+    lobbySongButton.button->SetActive(!recommended.empty());
+    if (!recommended.empty()) lobbySongButton.showSong(recommended.front());
   }
   const GameManager* run = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
   const std::optional<ModeType> runMode =

@@ -15,7 +15,6 @@
 #include "game/classic/ResultArt.h"
 #include "game/common/PlayBonus.h"
 #include "game/common/TierUI.h"
-#include "lobby/LobbySongButton.h"
 
 namespace emberglen {
 namespace {
@@ -128,7 +127,9 @@ void PopupGameResult::RegisterTemplate() {
                                         PopupStyle::kTitleColor);
     texts->SetLangValue(recommend, "Popup_Result_Recommend");
     GameObject* slot = PopupStyle::Box("RecommendSong", card, {0.f, -440.f}, {900.f, 210.f});
-    popup->lobbySongButton = LobbySongButton::Create(slot);
+    if (PopupGameResult::recommendedSongButtonBuilder) {
+      popup->lobbySongButton = PopupGameResult::recommendedSongButtonBuilder(slot);
+    }
 
     const PopupStyle::StyledButton lobby = PopupStyle::SecondaryButton(card, "LobbyButton", {-215.f, -700.f});
     PopupStyle::Picture(PopupStyle::Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),

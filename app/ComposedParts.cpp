@@ -1,4 +1,6 @@
-#include "app/FrameParts.h"
+#include "app/ComposedParts.h"
+
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "frame/PopupList.h"
@@ -8,13 +10,14 @@
 #include "game/classic/PopupGoToReview.h"
 #include "game/classic/PopupRewardAd.h"
 #include "lobby/GetJewelByAdButton.h"
+#include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 
 namespace emberglen {
 
-void RegisterFrameParts() {
+void RegisterComposedParts() {
   PopupList::SetPopupClasses({
       &PopupGameOver::RegisterTemplate,
       &PopupGameResult::RegisterTemplate,
@@ -26,6 +29,13 @@ void RegisterFrameParts() {
   });
   UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
     return &GetJewelByAdButton::Create(slot)->gameObject();
+  };
+  PopupGameResult::recommendedSongButtonBuilder = [](engine::GameObject* slot) {
+    LobbySongButton* button = LobbySongButton::Create(slot);
+    return RecommendedSongButton{&button->gameObject(),
+                                 [card = engine::Ref<LobbySongButton>(button)](const std::shared_ptr<SongData>& song) {
+                                   if (LobbySongButton* alive = card.get()) alive->SetData(song, 0, nullptr);
+                                 }};
   };
 }
 

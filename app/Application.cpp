@@ -5,7 +5,9 @@
 
 #include "app/ChartCommand.h"
 #include "app/CommandLine.h"
+#include "app/ComposedParts.h"
 #include "app/DataCheckCommand.h"
+#include "app/FirstLoadObjectTemplate.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
@@ -13,20 +15,20 @@
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/DesktopBackend.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/SceneTestSong.h"
-#include "frame/SceneTitle.h"
+#include "game/classic/SceneGame.h"
+#include "game/classic/SceneTestSong.h"
 #include "game/common/AutoPlayer.h"
 #include "game/common/KeyboardLanes.h"
-#include "game/classic/SceneGame.h"
 #include "lobby/SceneLobby.h"
 #include "services/IRVManager.h"
+#include "services/SceneTitle.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
 #include "song/SongParser.h"
@@ -57,7 +59,8 @@ void RegisterScenes() {
   SceneLobby::Register();
   SceneGame::Register();
   SceneTestSong::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
+  RegisterComposedParts();
 }
 
 // Scenes that sound no notes open at once; the sounds get ready behind them.

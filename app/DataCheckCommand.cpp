@@ -6,12 +6,12 @@
 #include <set>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/SongData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "frame/LocalizingStringManager.h"
 #include "song/InstrumentSamples.h"
 #include "song/SongParser.h"
 

@@ -7,6 +7,8 @@
 #include <thread>
 #include <ostream>
 
+#include "app/ComposedParts.h"
+#include "app/FirstLoadObjectTemplate.h"
 #include "app/SoundLoadingStep.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
@@ -16,10 +18,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/SceneTestSong.h"
-#include "game/common/AutoPlayer.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
+#include "game/classic/SceneTestSong.h"
+#include "game/common/AutoPlayer.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
@@ -90,7 +92,8 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
   // Played as a returning player: a first launch would lay only the Star start tile.
   PlayerDataManager::Instance()->isFirstPlay = false;
   SceneTestSong::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
+  RegisterComposedParts();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ComposedParts.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BudgetReport.h"
 #include "bench/ReturningPlayer.h"
@@ -18,9 +19,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "frame/SceneTestSong.h"
-#include "game/common/AutoPlayer.h"
 #include "game/classic/GameManager.h"
+#include "game/classic/SceneTestSong.h"
+#include "game/common/AutoPlayer.h"
 
 namespace emberglen::bench {
 namespace {
@@ -66,6 +67,7 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
     return;
   }
   SceneTestSong::Register();
+  RegisterComposedParts();
   SceneTestSong::chartFile = WriteLongChart(folder.path());
   engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");

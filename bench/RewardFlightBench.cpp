@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "app/ComposedParts.h"
 #include "bench/AllocationCounter.h"
 #include "bench/BudgetReport.h"
 #include "bench/ScratchFolder.h"
@@ -13,10 +14,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/UIManager.h"
 #include "game/common/EffectIconTemplate.h"
 #include "game/common/EffectManager.h"
-#include "game/common/ObjectGenerator.h"
 
 namespace emberglen::bench {
 namespace {
@@ -37,6 +38,7 @@ void BM_HundredJewelFlightFrames(benchmark::State& state) {
   const ScratchFolder folder("flight");
   engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), folder.EngineOptions(3));
   engine::InstallDefaultSystems(engine);
+  RegisterComposedParts();
   PlayerDataManager* player = PlayerDataManager::Instance();
   UIManager* ui = UIManager::Instance();
   EffectManager* effects = EffectManager::Instance();

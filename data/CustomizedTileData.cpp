@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "engine/core/Random.h"
-#include "frame/LocalizingStringManager.h"
 
 namespace emberglen {
 namespace {

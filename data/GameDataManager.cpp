@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/SheetResource.h"
 #include "data/SongData.h"
 #include "data/TileArt.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
-#include "frame/GlobalSetting.h"
-#include "frame/LocalizingStringManager.h"
 #include "song/SongParser.h"
 
 namespace emberglen {

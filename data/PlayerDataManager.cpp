@@ -2,30 +2,18 @@
 
 #include <algorithm>
 
-#include "customize/PopupCustomizeItemGet.h"
-#include "customize/PopupCustomizeTile.h"
 #include "data/GameDataManager.h"
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/RecordTime.h"
 #include "data/SongData.h"
 #include "data/UserDataJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
-#include "frame/GlobalSetting.h"
-#include "frame/LocalizingStringManager.h"
-#include "frame/PopupManager.h"
-#include "frame/UIManager.h"
-#include "game/classic/GameManager.h"
-#include "game/classic/SceneGame.h"
-#include "lobby/LobbyManager.h"
-#include "lobby/PopupInstrumentGet.h"
-#include "lobby/PopupTileGet.h"
-#include "lobby/PopupTileSelect.h"
-#include "lobby/SceneLobby.h"
-#include "services/AppEventManager.h"
 #include "song/InstrumentSamples.h"
+#include "song/SongPlayManager.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {
@@ -76,13 +64,13 @@ bool Unlocked(UnlockType unlock, int collected, int price) { return unlock == Un
 constexpr CustomizePart kPartOrder[] = {CustomizePart::ClothBottom, CustomizePart::ClothTop, CustomizePart::Hair,
                                         CustomizePart::Eye, CustomizePart::Lip};
 
-bool GameSceneIsCurrent() { return engine::SceneManager::activeSceneName() == SceneGame::kSceneName; }
-
 }  // namespace
 
 void PlayerDataManager::Awake() {
   MonoSingleton::Awake();
   LoadData();
+  selectedInstrumentGiven_ =
+      SongPlayManager::selectedInstrument.Provide([this] { return std::string_view(GetSelectedKeyName()); });
 }
 
 void PlayerDataManager::LoadData() {
@@ -94,7 +82,7 @@ void PlayerDataManager::LoadData() {
     else KeepUnreadableRecord(text);
   }
   DateInit();
-  UIManager::Instance()->SetJewelText(userData.jewel);
+  onDataLoaded.Invoke();
 }
 
 void PlayerDataManager::KeepUnreadableRecord(const std::string& text) {
@@ -199,22 +187,21 @@ SongUserData* PlayerDataManager::Song(int id) { return At(GetSongUserDatas(), id
 
 void PlayerDataManager::SetJewel(int jewel) {
   userData.jewel = jewel;
-  UIManager* ui = UIManager::Instance();
-  if (!ui->IsJewelFlying()) ui->SetJewelText(jewel);
+  onJewelChanged.Invoke(jewel);
 }
 
 void PlayerDataManager::GainJewel(int getJewel) { SetJewel(userData.jewel + getJewel); }
 
 void PlayerDataManager::UseJewel(int useJewel, ConsumedBy consumedBy) {
   SetJewel(userData.jewel - useJewel);
-  if (useJewel > 0) AppEventManager::Instance()->SendJewelConsumedAppEvent(useJewel, consumedBy);
+  if (useJewel > 0) onJewelConsumed.Invoke(useJewel, consumedBy);
 }
 
 void PlayerDataManager::GetReward(const RewardInfo& rewardInfo, EarnedBy earnedBy) {
   switch (rewardInfo.reward) {
     case RewardType::Jewel:
       GainJewel(rewardInfo.amount);
-      AppEventManager::Instance()->SendJewelEarnedAppEvent(rewardInfo.amount, earnedBy);
+      onJewelEarned.Invoke(rewardInfo.amount, earnedBy);
       break;
     case RewardType::TilePiece:
       GainTileCollect(rewardInfo.extraID, rewardInfo.amount);
@@ -250,10 +237,7 @@ void PlayerDataManager::GainSongCollect(int id, int value) {
   song->collectCount += value;
   if (!isUnlockedSong(id)) return;
   SoundManager::Instance()->PlaySFX(kUnlockSound);
-  AppEventManager* events = AppEventManager::Instance();
-  events->SendSongUnlockedAppEvent(*SongRow(id), value);
-  events->SendAppEventInitialLaunchFunnel(AppEventManager::InitialLaunchFunnelSteps::_08FirstTimeUnlockSong,
-                                          std::to_string(id));
+  onSongUnlocked.Invoke(*SongRow(id), value);
 }
 
 int PlayerDataManager::GetBestScore(int songID) {
@@ -378,7 +362,7 @@ std::vector<std::shared_ptr<SongData>> PlayerDataManager::GetUpdatedSongData() {
 
 void PlayerDataManager::SetIsViewNewSongs(bool isViewNewSongs) {
   userData.isViewNewSongs = isViewNewSongs;
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetNewSongsNotice();
+  onViewNewSongsChanged.Invoke();
 }
 
 void PlayerDataManager::ViewNewSongs() { SetIsViewNewSongs(true); }
@@ -397,8 +381,7 @@ void PlayerDataManager::SelectTile(int id) {
   if (id == userData.selectedTileNum) return;
   const int origin = userData.selectedTileNum;
   userData.selectedTileNum = id;
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetSelectedTileIcon();
-  AppEventManager::Instance()->SendTileChangedAppEvent(origin, id);
+  onTileSelected.Invoke(origin, id);
 }
 
 int PlayerDataManager::GetTileCollect(int id) {
@@ -418,12 +401,7 @@ void PlayerDataManager::GainTileCollect(int id, int value) {
   *collected += value;
   const TileData* tile = TileRow(id);
   if (!tile || *collected < tile->price) return;
-  PopupTileSelect::showTileSelectNotice = true;
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetSelectButtonNotice();
-  AppEventManager::Instance()->SendTileUnlockedAppEvent(*tile, value);
-  if (auto* popup = dynamic_cast<PopupTileGet*>(PopupManager::Instance()->Open(PopupType::PopupTileGet))) {
-    popup->SetData(*tile);
-  }
+  onTileUnlocked.Invoke(*tile, value);
 }
 
 int PlayerDataManager::GetUnlokedTileCount() {
@@ -469,18 +447,9 @@ void PlayerDataManager::GainCustomItemCollect(int id, CustomizePart part, int va
   if (!collected) return;
   *collected += value;
   if (!IsUnlockCustomizeItem(id, part)) return;
-  if (OpenUnlockPopup) {
-    const CustomizeItemData* item = Tables().GetCustomizeItemData(id, part);
-    PopupManager* popups = PopupManager::Instance();
-    const auto* editor = dynamic_cast<const PopupCustomizeTile*>(popups->GetCurrentPopup());
-    const int originItemId = editor ? editor->GetSelectedCustomizeItem(part) : -1;
-    AppEventManager::Instance()->SendAppeventTileCustomCollected(originItemId, id, part, earnedBy);
-    if (auto* popup = dynamic_cast<PopupCustomizeItemGet*>(popups->Open(PopupType::PopupCustomizeItemGet))) {
-      popup->SetData(*item);
-    }
-  }
+  if (OpenUnlockPopup) onCustomizeItemGet.Invoke(*Tables().GetCustomizeItemData(id, part), part, earnedBy);
   AddNewCustomizeItemList(id, part);
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetCustomizeNotice();
+  onCustomizeItemUnlocked.Invoke();
 }
 
 int PlayerDataManager::GetRandomCustomizeItem() {
@@ -573,15 +542,12 @@ void PlayerDataManager::GainCollectedInstrument(int id, int value, EarnedBy) {
   *collected += value;
   if (!IsUnlockedInstrument(id)) return;
   SoundManager::Instance()->PlaySFX(kUnlockSound);
-  if (auto* popup = dynamic_cast<PopupInstrumentGet*>(PopupManager::Instance()->Open(PopupType::PopupInstrumentGet))) {
-    popup->SetData(id);
-  }
-  if (GameSceneIsCurrent() && GameManager::HasInstance()) GameManager::Instance()->RefreshInstrumentButtons();
+  onInstrumentUnlocked.Invoke(id);
 }
 
 void PlayerDataManager::ViewDailyRewardAd() {
   ++userData.dailyAdCount;
-  UIManager::Instance()->SetJewelAdButton();
+  onDailyRewardAdViewed.Invoke();
 }
 
 int PlayerDataManager::GetDailyAdRemainCount() const {

@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "data/ConsumedBy.h"
 #include "data/CustomizeItemUpdateSheetData.h"
 #include "data/CustomizePart.h"
+#include "data/EarnedBy.h"
 #include "data/RewardInfo.h"
 #include "data/TileData.h"
 #include "data/UserData.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
-#include "services/ConsumedBy.h"
-#include "services/EarnedBy.h"
 
 namespace emberglen {
 
 class SongData;
+struct CustomizeItemData;
 
 // The one place where the player's progress changes. Everything happens in memory; the record is
 // written only by SaveData. Ids are table ids; an id outside its table makes an operation do nothing
@@ -30,6 +32,26 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   static constexpr int kPreferredTilePiece = 3;
   // Draws of GetPVPSong before it scans the table for the first qualifying song.
   static constexpr int kPVPSongDraws = 1000;
+
+  // What changes here is announced, for the screens, the lobby, the reward popups and the analytics
+  // above, which listen. Class-wide, so a listener need not wait for the record to exist.
+  static inline engine::Event<> onDataLoaded;
+  // The new balance. Reward flights that are landing show it themselves.
+  static inline engine::Event<int> onJewelChanged;
+  static inline engine::Event<int, ConsumedBy> onJewelConsumed;  // more than 0 jewels spent
+  static inline engine::Event<int, EarnedBy> onJewelEarned;      // jewels granted by a reward
+  // The song and the collected count that unlocked it.
+  static inline engine::Event<SongData&, int> onSongUnlocked;
+  static inline engine::Event<> onViewNewSongsChanged;
+  static inline engine::Event<int, int> onTileSelected;  // the tile before, the tile now
+  // The tile and the pieces whose gain unlocked it.
+  static inline engine::Event<const TileData&, int> onTileUnlocked;
+  // An item unlocked by a gain whose caller asked for the unlock popup; before it is listed as new.
+  static inline engine::Event<const CustomizeItemData&, CustomizePart, EarnedBy> onCustomizeItemGet;
+  // Any item unlocked, once it is listed as new.
+  static inline engine::Event<> onCustomizeItemUnlocked;
+  static inline engine::Event<int> onInstrumentUnlocked;  // the instrument's id
+  static inline engine::Event<> onDailyRewardAdViewed;
 
   bool isFirstPlay = false;
   int sessionPlayCount = 0;
@@ -174,16 +196,17 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   int GetSpeedChallengePlayCount() const { return userData.speedChallangePlayCount; }
 
  protected:
+  // Loads the record and gives the notes their instrument.
   void Awake() override;
 
  private:
-  // The counter shows the balance unless reward flights are landing, which update it themselves.
   void SetJewel(int jewel);
-  // The lobby's new-songs mark follows the flag while the lobby is showing.
   void SetIsViewNewSongs(bool isViewNewSongs);
   SongUserData* Song(int id);
   // Keeps an unreadable stored record under a new key, so the bytes are not lost to the next save.
   void KeepUnreadableRecord(const std::string& text);
+
+  engine::Subscription selectedInstrumentGiven_;
 };
 
 }  // namespace emberglen

@@ -11,7 +11,6 @@
 #include "frame/PopupCommon.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
-#include "services/AppEventManager.h"
 
 namespace emberglen {
 
@@ -52,9 +51,7 @@ void ApplicationManager::OnApplicationPause(bool paused) {
     SaveProgress();
     return;
   }
-  if (PlayerDataManager::Instance()->IsNewSession()) {
-    AppEventManager::Instance()->SendPlayerSessionStartAppEvent(SessionStartedAs::Resumed);
-  }
+  if (PlayerDataManager::Instance()->IsNewSession()) onNewSessionResumed.Invoke();
 }
 
 void ApplicationManager::OnApplicationQuit() { SaveProgress(); }

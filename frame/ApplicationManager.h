@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoSingleton.h"
 
@@ -19,6 +20,8 @@ class ApplicationManager : public engine::MonoSingleton<ApplicationManager> {
   // What OnApplicationStart asked for. The engine's window already spans the size it reports, so
   // the request is kept and logged rather than applied.
   static inline ScreenResolution resolution;
+  // The app came back from the background after long enough away to start a new session.
+  static inline engine::Event<> onNewSessionResumed;
 
   // Once, when the application starts: the current screen size, full screen, 60 Hz.
   static void OnApplicationStart();

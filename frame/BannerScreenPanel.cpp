@@ -2,12 +2,11 @@
 
 #include "engine/core/RectTransform.h"
 #include "frame/PopupManager.h"
-#include "services/AdNetworkManager.h"
 
 namespace emberglen {
 
 void BannerScreenPanel::Start() {
-  const float height = AdNetworkManager::Instance()->CalculateBannerHeight(Scaler());
+  const float height = bannerHeight.Ask(Scaler()).value_or(0.f);
   if (height <= 0.f) return;
   engine::RectTransform& rect = transform();
   // The top edge stays: the size shrinks by the height and the pivot's share of that moves it up.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Provider.h"
 
 namespace emberglen {
 
@@ -10,6 +11,10 @@ class DynamicCanvasScaler;
 // height in units of its canvas.
 class BannerScreenPanel : public engine::Behaviour {
  public:
+  // The banner's height in canvas units of the scaler's canvas; given by the ad manager, none
+  // without it.
+  static inline engine::Provider<float(const DynamicCanvasScaler*)> bannerHeight;
+
   DynamicCanvasScaler* canvsScaler = nullptr;
 
  protected:

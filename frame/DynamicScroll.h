@@ -16,9 +16,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "frame/DynamicScrollItem.h"
 #include "frame/DynamicScrollLayout.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/ScrollContentPos.h"
 #include "frame/ScrollType.h"
-#include "game/common/ObjectGenerator.h"
 
 namespace emberglen {
 

@@ -1,8 +1,8 @@
 #include "frame/FirstLoadObject.h"
 
+#include "data/GlobalSetting.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "frame/GlobalSetting.h"
 #include "frame/SceneClass.h"
 
 namespace emberglen {

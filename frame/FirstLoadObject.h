@@ -8,10 +8,9 @@ namespace emberglen {
 // under it from the first scene until the process ends.
 class FirstLoadObject : public engine::Behaviour {
  public:
+  // The set's template, registered by the app; a session without it runs on managers made on
+  // demand.
   static constexpr const char* kTemplateName = "Prefabs/FirstLoadObjects";
-
-  // Registers the set's template; a session without it runs on managers made on demand.
-  static void RegisterTemplate();
 
  protected:
   // Keeps the set across scenes and applies the application settings.

@@ -1,6 +1,5 @@
 #include "frame/GameDefine.h"
 
-#include "services/PopupOvGoogleFamiliesPolicy.h"
 
 // The build picks the edition for this file alone (EMBERGLEN_EDITION in CMakeLists.txt).
 #if defined(EMBERGLEN_EDITION_Lumenspire)
@@ -27,7 +26,7 @@ GameDefineBase& GameDefine::Record() {
   return *gameDefine;
 }
 
-bool GameDefine::IsOver15() { return PopupOvGoogleFamiliesPolicy::Age() > 15; }
+bool GameDefine::IsOver15() { return playerAge > 15; }
 
 const std::string& GameDefine::admobBannerId() {
   return IsOver15() ? Record().admobBannerID : Record().admobBannerID_under16;

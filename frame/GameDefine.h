@@ -13,6 +13,8 @@ class GameDefine {
  public:
   // Tests put another record here; empty means "make the configured edition's at next use".
   static inline std::unique_ptr<GameDefineBase> gameDefine;
+  // The player's age as the age gate knows it, which it keeps here; 0 while unknown.
+  static inline int playerAge = 0;
 
   // The configured edition's name, e.g. "Emberglen".
   static const char* editionName();

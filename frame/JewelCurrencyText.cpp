@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 
 namespace emberglen {
 

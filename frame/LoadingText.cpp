@@ -1,6 +1,6 @@
 #include "frame/LoadingText.h"
 
-#include "frame/LocalizingStringManager.h"
+#include "data/LocalizingStringManager.h"
 
 namespace emberglen {
 

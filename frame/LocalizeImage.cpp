@@ -1,8 +1,8 @@
 #include "frame/LocalizeImage.h"
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "frame/LocalizingStringManager.h"
 
 namespace emberglen {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "frame/LocalizingStringManager.h"
+#include "data/LocalizingStringManager.h"
 
 namespace emberglen {
 

@@ -4,26 +4,22 @@
 
 #include "frame/PopupCommon.h"
 #include "frame/PopupWarning.h"
-#include "game/classic/PopupGameOver.h"
-#include "game/classic/PopupGameResult.h"
-#include "game/classic/PopupGoToReview.h"
-#include "game/classic/PopupRewardAd.h"
-#include "lobby/PopupShowUpdatedSongs.h"
-#include "lobby/PopupTutorialBlocker.h"
-#include "lobby/PopupTutorialTileSelect.h"
 
 namespace emberglen {
+
+std::vector<PopupList::TemplateRegistrar>& PopupList::PopupClasses() {
+  static std::vector<TemplateRegistrar> registrars;
+  return registrars;
+}
+
+void PopupList::SetPopupClasses(std::vector<TemplateRegistrar> registrars) {
+  PopupClasses() = std::move(registrars);
+}
 
 void PopupList::RegisterAll() {
   PopupWarning::RegisterTemplate();
   PopupCommon::RegisterTemplate();
-  PopupGameOver::RegisterTemplate();
-  PopupGameResult::RegisterTemplate();
-  PopupGoToReview::RegisterTemplate();
-  PopupRewardAd::RegisterTemplate();
-  PopupTutorialBlocker::RegisterTemplate();
-  PopupTutorialTileSelect::RegisterTemplate();
-  PopupShowUpdatedSongs::RegisterTemplate();
+  for (const TemplateRegistrar registerTemplate : PopupClasses()) registerTemplate();
 }
 
 void PopupList::Awake() {

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "frame/BackBlocking.h"
 #include "frame/DynamicCanvasScaler.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/PopupList.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {

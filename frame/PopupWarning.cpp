@@ -1,6 +1,6 @@
 #include "frame/PopupWarning.h"
 
-#include "frame/LocalizingStringManager.h"
+#include "data/LocalizingStringManager.h"
 
 namespace emberglen {
 

@@ -1,5 +1,7 @@
 #include "frame/SceneType.h"
 
+#include "engine/core/SceneManager.h"
+
 namespace emberglen {
 
 const char* ToString(SceneType sceneType) {
@@ -21,5 +23,7 @@ const char* ToString(SceneType sceneType) {
   }
   return "None";
 }
+
+bool IsActiveScene(SceneType sceneType) { return engine::SceneManager::activeSceneName() == ToString(sceneType); }
 
 }  // namespace emberglen

@@ -1,8 +1,8 @@
 #include "frame/TextApplicationVersion.h"
 
+#include "data/GlobalSetting.h"
 #include "engine/ui/Text.h"
-#include "frame/GlobalSetting.h"
-#include "game/classic/TextFormat.h"
+#include "frame/TextFormat.h"
 
 namespace emberglen {
 

@@ -1,8 +1,8 @@
 #include "frame/TitleText.h"
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 
 namespace emberglen {
 

@@ -19,12 +19,6 @@
 #include "frame/PopupStyle.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
-#include "game/classic/GameManager.h"
-#include "game/common/EffectManager.h"
-#include "lobby/LobbyManager.h"
-#include "lobby/SceneLobby.h"
-#include "services/AppEventManager.h"
-#include "services/GetJewelByAdButton.h"
 
 namespace emberglen {
 namespace {
@@ -56,6 +50,19 @@ void UIManager::Awake() {
   MonoSingleton::Awake();
   BuildJewelCurrencyLayer();
   BuildGetJewelByAdLayer();
+  ListenToPlayerData();
+}
+
+void UIManager::ListenToPlayerData() {
+  // A record loaded before this manager existed shows at once.
+  if (PlayerDataManager::HasInstance()) SetJewelText(PlayerDataManager::Instance()->GetOwnJewel());
+  playerDataSubscriptions_.push_back(PlayerDataManager::onDataLoaded.Subscribe(
+      [this] { SetJewelText(PlayerDataManager::Instance()->GetOwnJewel()); }));
+  // Reward flights that are landing update the counter themselves.
+  playerDataSubscriptions_.push_back(PlayerDataManager::onJewelChanged.Subscribe([this](int jewelCount) {
+    if (!IsJewelFlying()) SetJewelText(jewelCount);
+  }));
+  playerDataSubscriptions_.push_back(PlayerDataManager::onDailyRewardAdViewed.Subscribe([this] { SetJewelAdButton(); }));
 }
 
 void UIManager::BuildJewelCurrencyLayer() {
@@ -104,8 +111,7 @@ void UIManager::BuildGetJewelByAdLayer() {
   getJewelByAdButtonSlot->transform().SetAnchorPoint({1.f, 1.f});
   getJewelByAdButtonSlot->transform().anchoredPosition = {-kScreenMargin.x, -(kScreenMargin.y * 2.f + kCounterSize.y)};
   getJewelByAdButtonSlot->transform().sizeDelta = {kCounterSize.x, kCounterSize.y};
-  getJewelByAdButtonComponent = GetJewelByAdButton::Create(getJewelByAdButtonSlot);
-  getJewelByAdButton = &getJewelByAdButtonComponent->gameObject();
+  if (jewelAdButtonBuilder) getJewelByAdButton = jewelAdButtonBuilder(getJewelByAdButtonSlot);
   GetJewelByAdCamera->gameObject().SetActive(false);
 }
 
@@ -180,30 +186,26 @@ void UIManager::SetJewelText(int jewelCount) {
   if (jewelCurrencyText) jewelCurrencyText->SetJewelText(jewelCount);
 }
 
-bool UIManager::IsJewelFlying() const { return EffectManager::GetJewelEffectCount() > 0; }
+bool UIManager::IsJewelFlying() const { return jewelFlightCount.Ask().value_or(0) > 0; }
 
 void UIManager::SetJewelAdButton() {
   PlayerDataManager* player = PlayerDataManager::Instance();
   jewelAdRemainCount = player->GetDailyAdRemainCount();
   jewelAdButtonEnabled = player->CanViewPopupRewardAd();
-  if (getJewelByAdButtonComponent) getJewelByAdButtonComponent->SetButton();
+  onJewelAdButtonChanged.Invoke();
 }
 
 void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
   PlayerDataManager::Instance()->AddOpenCustomizeCount();
-  if (SceneLobby::IsCurrent()) LobbyManager::Instance()->SetCustomizeNotice();
+  onCustomizePopupOpening.Invoke(where);
   PopupManager::Instance()->Open(PopupType::PopupCustomizeTile);
-  AppEventManager::Instance()->SendAppeventTileCustomOpen(where);
 }
 
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }
 
-bool UIManager::CanShowReviewPopup() const {
-  if (PlayerDataManager::Instance()->IsAlreadyReview() || !GameManager::HasInstance()) return false;
-  const GameManager* game = GameManager::Instance();
-  if (!game->currentMode) return false;
-  const bool crown = game->currentMode->type == ModeType::Crown;
-  if (game->currentTier < (crown ? 6 : 3)) return false;
+bool UIManager::CanShowReviewPopup(std::optional<ModeType> runMode, int runTier) const {
+  if (PlayerDataManager::Instance()->IsAlreadyReview() || !runMode) return false;
+  if (runTier < (*runMode == ModeType::Crown ? 6 : 3)) return false;
   const int cleared = PlayerDataManager::Instance()->GetClearSongCount();
   return cleared == 1 || cleared == 3;
 }

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Provider.h"
 #include "frame/OpenPopupCustomizeWhere.h"
+#include "song/GameMode.h"
 
 namespace engine {
 class Canvas;
@@ -15,12 +21,12 @@ class Image;
 
 namespace emberglen {
 
-class GetJewelByAdButton;
 class JewelCurrencyText;
 
 // The screen overlays above scenes and popups: the jewel counter layer and the get-jewels-by-ad
 // layer, each its own canvas drawn under the popups (depth 9) or over them (11); the design size of
-// every canvas; and the orientation signal. Built when the manager is created, kept across scenes.
+// every canvas; and the orientation signal. Built when the manager is created, kept across scenes;
+// the counter and the jewel-ad button follow what the player record announces.
 class UIManager : public engine::MonoSingleton<UIManager> {
  public:
   static constexpr int kUnderPopupDepth = 9;
@@ -29,6 +35,17 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // The engine's orientation numbers; 0 until the first check.
   static constexpr int kPortrait = 1;
   static constexpr int kLandscape = 3;
+
+  // The jewel reward flights on their way to the counter; given by the effect manager, none without it.
+  static inline engine::Provider<int()> jewelFlightCount;
+  // Builds the get-jewels-by-ad button filling the slot and returns its root. The app hands it in
+  // before the first manager wakes; without it the layer stays empty.
+  static inline std::function<engine::GameObject*(engine::GameObject* slot)> jewelAdButtonBuilder;
+  // SetJewelAdButton's call to the button to show the counts again.
+  static inline engine::Event<> onJewelAdButtonChanged;
+  // The tile editor is about to open from `where`, its opening counted; the lobby's editor notice
+  // and the analytics follow it.
+  static inline engine::Event<OpenPopupCustomizeWhere> onCustomizePopupOpening;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
   // Carries the new orientation number. Checked only while it has listeners.
@@ -43,7 +60,6 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // Where the get-jewels-by-ad button sits on its layer, and the button in it.
   engine::GameObject* getJewelByAdButtonSlot = nullptr;
   engine::GameObject* getJewelByAdButton = nullptr;
-  GetJewelByAdButton* getJewelByAdButtonComponent = nullptr;
   engine::CoroutineHandle jewelCurrencyAwhileCoroutine;
 
   // The balance last given through SetJewelText (the player record's; flights step the label
@@ -72,21 +88,25 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   void SetJewelText(int jewel);
   bool IsJewelFlying() const;
   void SetJewelAdButton();
-  // The usual way into the tile editor: counts the opening, refreshes the lobby's editor mark, opens
-  // the editor and reports where it was opened from.
+  // The usual way into the tile editor: counts the opening, announces it (the lobby's editor mark,
+  // the report of where from) and opens the editor.
   void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
   static bool IsNotchScreen();
-  bool CanShowReviewPopup() const;
+  // The review-prompt rule for a run that ended in `runMode` (none: no run) at `runTier`.
+  bool CanShowReviewPopup(std::optional<ModeType> runMode, int runTier) const;
 
  protected:
   void Awake() override;
   void FixedUpdate() override;
 
  private:
+  void ListenToPlayerData();
   void BuildJewelCurrencyLayer();
   void BuildGetJewelByAdLayer();
   engine::Coroutine JewelCurrencyAwhile(float time);
+
+  std::vector<engine::Subscription> playerDataSubscriptions_;
 };
 
 }  // namespace emberglen

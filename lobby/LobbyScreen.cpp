@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/BannerScreenPanel.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/NotchScreenPanel.h"
 #include "frame/PopupStyle.h"
 #include "frame/TitleBackdrop.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
+#include "frame/TextFormat.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/TextFormat.h"
 
 namespace emberglen {
 namespace {

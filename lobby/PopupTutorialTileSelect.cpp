@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "frame/LocalizingStringManager.h"
 #include "services/AppEventManager.h"
 
 namespace emberglen {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/UISpriteLink.h"
 

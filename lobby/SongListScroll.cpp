@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
@@ -14,10 +15,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
+#include "frame/TextFormat.h"
 #include "game/classic/GameManager.h"
-#include "game/classic/TextFormat.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/SongCardParts.h"

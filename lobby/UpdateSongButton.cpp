@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/UISpriteLink.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/LockUI.h"

@@ -5,19 +5,27 @@
 
 #include "data/PlayerDataManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "frame/BannerScreenPanel.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupWarning.h"
-#include "game/classic/SceneGame.h"
-#include "lobby/SceneLobby.h"
+#include "frame/SceneType.h"
 #include "services/AdNetwork_Admob.h"
 #include "services/AppEventManager.h"
+#include "song/SongPlayManager.h"
 
 namespace emberglen {
 
 AdNetworkManager::AdNetworkManager() : adNetwork(std::make_unique<AdNetwork_Admob>()) {}
 
 AdNetworkManager::~AdNetworkManager() = default;
+
+void AdNetworkManager::Awake() {
+  MonoSingleton::Awake();
+  listenAdvertGiven_ =
+      SongPlayManager::listenAdvert.Provide([this] { return ShowInterstitial(InterstitialADPlcacement::Listen); });
+  bannerHeightGiven_ = BannerScreenPanel::bannerHeight.Provide(
+      [this](const DynamicCanvasScaler* scaler) { return CalculateBannerHeight(scaler); });
+}
 
 void AdNetworkManager::InitAds() {
   if (adNetwork) adNetwork->Init();
@@ -77,8 +85,8 @@ BannerADPlcacement AdNetworkManager::CurrentBannerPlacement() {
   if (PopupManager::HasInstance() && PopupManager::Instance()->GetCurrentPopupType() == PopupType::PopupCustomizeTile) {
     return BannerADPlcacement::Custom;
   }
-  if (SceneLobby::IsCurrent()) return BannerADPlcacement::Lobby;
-  if (engine::SceneManager::activeSceneName() == SceneGame::kSceneName) return BannerADPlcacement::In_Game;
+  if (IsActiveScene(SceneType::Lobby)) return BannerADPlcacement::Lobby;
+  if (IsActiveScene(SceneType::Game)) return BannerADPlcacement::In_Game;
   return BannerADPlcacement::ETC;
 }
 

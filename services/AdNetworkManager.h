@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/RewardInfo.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
 #include "services/AdPlacement.h"
 #include "services/BannerADPlcacement.h"
@@ -49,8 +50,14 @@ class AdNetworkManager : public engine::MonoSingleton<AdNetworkManager> {
   static BannerADPlcacement CurrentBannerPlacement();
 
  protected:
+  // Gives the song previews their listen advert and the banner-safe panels the banner's height.
+  void Awake() override;
   // The poll of the adapter's flags: each is acted on in exactly one frame, then the adapter steps.
   void Update() override;
+
+ private:
+  engine::Subscription listenAdvertGiven_;
+  engine::Subscription bannerHeightGiven_;
 };
 
 }  // namespace emberglen

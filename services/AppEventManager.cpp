@@ -5,11 +5,11 @@
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "data/TileData.h"
-#include "song/Song.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/classic/GameBoardManager.h"
-#include "game/classic/GameManager.h"
+#include "frame/ApplicationManager.h"
+#include "frame/UIManager.h"
+#include "song/Song.h"
 
 namespace emberglen {
 namespace {
@@ -24,15 +24,41 @@ void WriteLine(const char* sinkName, const nlohmann::json& line) {
   else engine::Log::Warning(std::string("analytics: cannot write ") + sinkName + " in the data folder");
 }
 
-// The song title and number of the current run, or "N/A" and -1 without one.
-void AddSong(nlohmann::json& parameters) {
-  const auto& data = GameManager::currentSong;
+RunReport CurrentRun() { return AppEventManager::currentRun.Ask().value_or(RunReport{}); }
+
+int SongId(const RunReport& run) { return run.song ? run.song->id : -1; }
+
+// The song title and number of the run, or "N/A" and -1 without one.
+void AddSong(nlohmann::json& parameters, const RunReport& run) {
+  const auto& data = run.song;
   const auto song = data && data->isSongLoaded() ? data->GetSong() : nullptr;
   parameters["SONG_TITLE"] = song ? song->name : std::string("N/A");
-  parameters["SONG_NUMBER"] = data ? data->id : -1;
+  parameters["SONG_NUMBER"] = SongId(run);
 }
 
+int BaseBPM(const RunReport& run) { return run.mode ? run.mode->bpm : 0; }
+
 }  // namespace
+
+void AppEventManager::Awake() {
+  MonoSingleton::Awake();
+  subscriptions_.push_back(PlayerDataManager::onJewelConsumed.Subscribe(
+      [this](int useJewel, ConsumedBy consumedBy) { SendJewelConsumedAppEvent(useJewel, consumedBy); }));
+  subscriptions_.push_back(PlayerDataManager::onJewelEarned.Subscribe(
+      [this](int gainJewel, EarnedBy earnedBy) { SendJewelEarnedAppEvent(gainJewel, earnedBy); }));
+  subscriptions_.push_back(PlayerDataManager::onSongUnlocked.Subscribe([this](SongData& song, int cost) {
+    SendSongUnlockedAppEvent(song, cost);
+    SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps::_08FirstTimeUnlockSong, std::to_string(song.id));
+  }));
+  subscriptions_.push_back(PlayerDataManager::onTileSelected.Subscribe(
+      [this](int originTileID, int newTileID) { SendTileChangedAppEvent(originTileID, newTileID); }));
+  subscriptions_.push_back(PlayerDataManager::onTileUnlocked.Subscribe(
+      [this](const TileData& tile, int cost) { SendTileUnlockedAppEvent(tile, cost); }));
+  subscriptions_.push_back(UIManager::onCustomizePopupOpening.Subscribe(
+      [this](OpenPopupCustomizeWhere where) { SendAppeventTileCustomOpen(where); }));
+  subscriptions_.push_back(ApplicationManager::onNewSessionResumed.Subscribe(
+      [this] { SendPlayerSessionStartAppEvent(SessionStartedAs::Resumed); }));
+}
 
 const char* AppEventManager::StepLabel(InitialLaunchFunnelSteps step) {
   switch (step) {
@@ -101,17 +127,17 @@ void AppEventManager::SendAppEventInitialLaunchFunnel(InitialLaunchFunnelSteps s
   nlohmann::json parameters = {{"step", StepLabel(step)},
                                {"parameter", parameter},
                                {"TIME_ELAPSED_SINCE_LAUNCH_IN_SECONDS", sinceInstall}};
-  AddSong(parameters);
+  AddSong(parameters, CurrentRun());
   SendAppEvent("INITIAL_LAUNCH_FUNNEL", static_cast<float>(sinceInstall), parameters);
 }
 
 void AppEventManager::SendGameStartedAppEvent() {
-  GameManager* game = GameManager::Instance();
+  const RunReport run = CurrentRun();
   PlayerDataManager* player = PlayerDataManager::Instance();
-  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  const int songId = SongId(run);
   nlohmann::json parameters;
-  AddSong(parameters);
-  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
+  AddSong(parameters, run);
+  parameters["BPM_BASE"] = BaseBPM(run);
   parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
   parameters["DID_EVER_CLEAR_BEFORE"] = YesNo(player->isClearedSong(songId));
   parameters["PLAYER_JEWEL_BALANCE_BEFORE_EVENT"] = player->GetOwnJewel();
@@ -120,37 +146,37 @@ void AppEventManager::SendGameStartedAppEvent() {
 }
 
 void AppEventManager::SendGameEndedAppEvent(bool isForceQuit) {
-  GameManager* game = GameManager::Instance();
+  const RunReport run = CurrentRun();
   PlayerDataManager* player = PlayerDataManager::Instance();
-  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  const int songId = SongId(run);
   const int bestScore = player->GetBestScore(songId);
   nlohmann::json parameters;
-  AddSong(parameters);
-  parameters["END_STATE"] = GetEndState(game->currentTier, isForceQuit);
-  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
-  parameters["IS_CROWN_MODE"] = YesNo(game->currentMode && game->currentMode->type == ModeType::Crown);
-  parameters["BPM_FINAL"] = GameBoardManager::HasInstance() ? GameBoardManager::Instance()->goalBPM : 0.f;
-  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
-  parameters["SCORE"] = game->currentScore;
-  parameters["COUNT_CONTINUED"] = game->restartCount;
-  parameters["DID_COUNTINUE"] = YesNo(game->restartCount > 0);
-  parameters["JEWEL_REWARDED"] = game->collectedJewel + game->GetRewardJewelCount();
-  parameters["IS_HIGH_SCORE"] = bestScore == 0 ? std::string("N/A") : YesNo(game->currentScore > bestScore);
+  AddSong(parameters, run);
+  parameters["END_STATE"] = GetEndState(run.tier, isForceQuit);
+  parameters["GIFTBOX_AMOUNT"] = run.presentBoxCount;
+  parameters["IS_CROWN_MODE"] = YesNo(run.mode && run.mode->type == ModeType::Crown);
+  parameters["BPM_FINAL"] = run.goalBPM;
+  parameters["BPM_BASE"] = BaseBPM(run);
+  parameters["SCORE"] = run.score;
+  parameters["COUNT_CONTINUED"] = run.restartCount;
+  parameters["DID_COUNTINUE"] = YesNo(run.restartCount > 0);
+  parameters["JEWEL_REWARDED"] = run.rewardedJewel;
+  parameters["IS_HIGH_SCORE"] = bestScore == 0 ? std::string("N/A") : YesNo(run.score > bestScore);
   parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = player->GetSongPlayCount(songId) - 1;
-  SendAppEvent("GAME_ENDED", static_cast<float>(game->currentScore), parameters);
+  SendAppEvent("GAME_ENDED", static_cast<float>(run.score), parameters);
 }
 
 void AppEventManager::SendGameContinuedAppEvent(CostType costType, int cost) {
-  GameManager* game = GameManager::Instance();
+  const RunReport run = CurrentRun();
   PlayerDataManager* player = PlayerDataManager::Instance();
-  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  const int songId = SongId(run);
   nlohmann::json parameters;
-  AddSong(parameters);
-  parameters["END_STATE"] = GetEndState(game->currentTier, false);
-  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
-  parameters["BPM_CURRENT"] = GameBoardManager::HasInstance() ? GameBoardManager::Instance()->currentBPM : 0.f;
-  parameters["BPM_BASE"] = game->currentMode ? game->currentMode->bpm : 0;
-  parameters["COUNT_CONTINUED_SO_FAR"] = game->restartCount;
+  AddSong(parameters, run);
+  parameters["END_STATE"] = GetEndState(run.tier, false);
+  parameters["GIFTBOX_AMOUNT"] = run.presentBoxCount;
+  parameters["BPM_CURRENT"] = run.currentBPM;
+  parameters["BPM_BASE"] = BaseBPM(run);
+  parameters["COUNT_CONTINUED_SO_FAR"] = run.restartCount;
   parameters["COST_TYPE"] = ToString(costType);
   parameters["COST_IN_JEWELS"] = cost;
   parameters["DID_EVER_CLEAR_BEFORE"] = YesNo(player->isClearedSong(songId));
@@ -231,14 +257,13 @@ void AppEventManager::SendAppsFlyerEventRewardADCompleted(AdPlacement adPlacemen
 }
 
 void AppEventManager::SendGiftBoxEarnedAppEvent() {
-  GameManager* game = GameManager::Instance();
-  const int songId = GameManager::currentSong ? GameManager::currentSong->id : -1;
+  const RunReport run = CurrentRun();
   nlohmann::json parameters;
-  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = PlayerDataManager::Instance()->GetSongPlayCount(songId) - 1;
-  AddSong(parameters);
-  parameters["GIFTBOX_AMOUNT"] = game->getPresentBoxCount;
-  parameters["GIFTBOX_GET_POINT"] = GetGiftBoxPoint(game->currentTier);
-  parameters["CONTINUE_COUNT"] = game->restartCount;
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = PlayerDataManager::Instance()->GetSongPlayCount(SongId(run)) - 1;
+  AddSong(parameters, run);
+  parameters["GIFTBOX_AMOUNT"] = run.presentBoxCount;
+  parameters["GIFTBOX_GET_POINT"] = GetGiftBoxPoint(run.tier);
+  parameters["CONTINUE_COUNT"] = run.restartCount;
   SendAppEvent("GIFTBOX_EARNED", 1.f, parameters);
 }
 

@@ -4,20 +4,24 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/ConsumedBy.h"
 #include "data/CustomizePart.h"
+#include "data/EarnedBy.h"
+#include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Provider.h"
 #include "frame/OpenPopupCustomizeWhere.h"
 #include "services/AdPlacement.h"
 #include "services/AdsType.h"
 #include "services/BannerADPlcacement.h"
-#include "services/ConsumedBy.h"
 #include "services/CostType.h"
-#include "services/EarnedBy.h"
 #include "services/GameStartPlacement.h"
 #include "services/InterstitialADPlcacement.h"
+#include "services/RunReport.h"
 #include "services/SessionStartedAs.h"
 #include "services/SongUnlockPlacement.h"
 
@@ -27,7 +31,8 @@ class SongData;
 struct TileData;
 
 // Reports what the player does as named events with parameters. Until an analytics service is
-// bound, each event is handed to the debug log as one line.
+// bound, each event is handed to the debug log as one line. The player record's jewels, unlocks
+// and tile choices are reported as it announces them.
 class AppEventManager : public engine::MonoSingleton<AppEventManager> {
  public:
   enum class InitialLaunchFunnelSteps {
@@ -47,6 +52,8 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   // How far a rewarded-video offer got.
   enum class ADCompletedSteps { _01PopupOpened = 0, _02ClickedADWatchingButton = 1, _03Completed = 2 };
 
+  // The run the game events and the funnel report; given by the game, an empty report without it.
+  static inline engine::Provider<RunReport()> currentRun;
   static inline GameStartPlacement gameStartPlacement = GameStartPlacement::ETC;
   static inline SongUnlockPlacement songUnlockPlacement = SongUnlockPlacement::ETC;
 
@@ -105,8 +112,12 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   void SendAppsFlyerEventRewardADInitiated(AdPlacement adPlacement);
   void SendAppsFlyerEventRewardADCompleted(AdPlacement adPlacement);
 
+ protected:
+  void Awake() override;
+
  private:
   std::set<InitialLaunchFunnelSteps> pastStep;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace emberglen

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "services/ConnectivitySettings.h"
 
@@ -27,7 +28,8 @@ void IRVManager::Restart(engine::InternetReachabilityVerifier::Options options) 
   options.forceOffline = options.forceOffline || forceOffline;
   // The old checker's worker is joined before the new one starts.
   internetReachabilityVerifier.reset();
-  internetReachabilityVerifier = std::make_unique<engine::InternetReachabilityVerifier>(std::move(options));
+  internetReachabilityVerifier = std::make_unique<engine::InternetReachabilityVerifier>(
+      std::move(options), engine::Engine::Get().backend().CreateWebClient());
 }
 
 IRVManager::Status IRVManager::CurrentNetStatus() const {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,9 +14,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
-#include "frame/LocalizingStringManager.h"
-#include "frame/SceneTitle.h"
 #include "services/AppEventManager.h"
+#include "services/SceneTitle.h"
 
 namespace emberglen {
 namespace {
@@ -51,11 +51,11 @@ void PopupOvGoogleFamiliesPolicy::Awake() { engine::DontDestroyOnLoad(&gameObjec
 void PopupOvGoogleFamiliesPolicy::Start() {
   if (ObjView) ObjView->SetActive(false);
   const engine::Preferences& prefs = engine::Preferences::Instance();
-  age = prefs.GetInt(kAgesKey, 0);
-  const bool valueOnly = age != 0;
+  GameDefine::playerAge = prefs.GetInt(kAgesKey, 0);
+  const bool valueOnly = GameDefine::playerAge != 0;
   if (valueOnly) {
     const int year = CurrentYear();
-    age += std::max(0, year - prefs.GetInt(kInputtedYearKey, year));
+    GameDefine::playerAge += std::max(0, year - prefs.GetInt(kInputtedYearKey, year));
   }
   StartCoroutine(CheckServer(valueOnly));
 }
@@ -100,8 +100,8 @@ void PopupOvGoogleFamiliesPolicy::ShowView() {
 }
 
 void PopupOvGoogleFamiliesPolicy::OnInputAgeChanged(const std::string& text) {
-  age = ParseAge(text);
-  if (ButtonAccept) ButtonAccept->SetInteractable(age > 0);
+  GameDefine::playerAge = ParseAge(text);
+  if (ButtonAccept) ButtonAccept->SetInteractable(GameDefine::playerAge > 0);
 }
 
 void PopupOvGoogleFamiliesPolicy::OnPressAcceptButton() { SendPlayerAgeAppEvent(); }
@@ -112,7 +112,7 @@ void PopupOvGoogleFamiliesPolicy::OnPressAccept() {
   completed_ = true;
   if (ShowPopup) {
     engine::Preferences& prefs = engine::Preferences::Instance();
-    prefs.SetInt(kAgesKey, age);
+    prefs.SetInt(kAgesKey, GameDefine::playerAge);
     prefs.SetInt(kInputtedYearKey, CurrentYear());
     // Written now: an age lost to a killed app would ask a child again at the next start.
     prefs.Save();
@@ -143,7 +143,7 @@ void PopupOvGoogleFamiliesPolicy::SendPlayerAgeAppEvent() {
                                      {"PLAYER_DAYS_SINCE_INSTALL", player->GetPlayerDaysSinceInstall()},
                                      {"IS_FIRST_SESSION", YesNo(player->GetIsFirstPlay())},
                                      {"PLAYER_TOTAL_PLAY_COUNT", player->GetTotalPlayCount()},
-                                     {"PLAYER_AGE", age}};
+                                     {"PLAYER_AGE", GameDefine::playerAge}};
   AppEventManager::Instance()->SendAppEvent("PLAYER_AGE", 1.f, parameters);
 }
 

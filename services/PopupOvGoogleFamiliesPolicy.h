@@ -7,6 +7,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/net/WebRequest.h"
+#include "frame/GameDefine.h"
 
 namespace engine {
 class Button;
@@ -47,8 +48,8 @@ class PopupOvGoogleFamiliesPolicy : public engine::Behaviour {
   // The server requires the gate.
   static inline bool ShowPopup = false;
   static inline bool IsComplete = false;
-  // 0 while unknown.
-  static int Age() { return age; }
+  // 0 while unknown. Kept where the edition's advert units read it.
+  static int Age() { return GameDefine::playerAge; }
 
   void OnInputAgeChanged(const std::string& text);
   void OnPressAcceptButton();
@@ -70,8 +71,6 @@ class PopupOvGoogleFamiliesPolicy : public engine::Behaviour {
   void Start() override;
 
  private:
-  static inline int age = 0;
-
   engine::WebRequest SendRequest() const;
   engine::Coroutine CheckServer(bool valueOnly);
   void ShowView();

@@ -1,3 +1,4 @@
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"
 #include "services/AgeGateSettings.h"

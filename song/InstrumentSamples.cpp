@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <set>
 
-#include "data/GameDataManager.h"
 #include "engine/audio/SampleRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Platform.h"
@@ -192,7 +192,7 @@ void InstrumentSamples::Awake() {
   MonoSingleton::Awake();
   chartKeys_ = std::make_shared<ChartKeyCache>();
   self_ = std::make_shared<InstrumentSamples*>(this);
-  worker_ = std::make_unique<SampleWorker>();
+  worker_ = std::make_unique<SampleWorker>(engine::Engine::Get().backend().sampleRendererOpener());
 }
 
 void InstrumentSamples::OnDestroy() {
@@ -203,15 +203,6 @@ void InstrumentSamples::OnDestroy() {
 void InstrumentSamples::Prepare(const std::string& instrument) {
   Queue(instrument);
   if (instrument != kFailInstrument) Queue(std::string(kFailInstrument));
-}
-
-void InstrumentSamples::PrepareAll() {
-  const auto& table = GameDataManager::Instance()->instrumentData;
-  if (table.empty()) {
-    for (const std::string& name : DefaultInstruments()) Prepare(name);
-    return;
-  }
-  for (const InstrumentSheetData& row : table) Prepare(row.name);
 }
 
 void InstrumentSamples::Queue(const std::string& instrument) {

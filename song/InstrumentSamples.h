@@ -58,8 +58,6 @@ class InstrumentSamples : public engine::MonoSingleton<InstrumentSamples> {
 
   // Starts loading or rendering the instrument's samples, unless they are ready or under way.
   void Prepare(const std::string& instrument);
-  // Every row of the instrument table, or the default instruments while it is empty.
-  void PrepareAll();
   // The instrument's samples are registered.
   bool IsReady(std::string_view instrument) const;
   // The instrument or the fail sounds are still being loaded or rendered.

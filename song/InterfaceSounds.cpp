@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/audio/SampleRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/Platform.h"
@@ -135,7 +136,7 @@ InterfaceSounds::~InterfaceSounds() = default;
 void InterfaceSounds::Awake() {
   MonoSingleton::Awake();
   self_ = std::make_shared<InterfaceSounds*>(this);
-  worker_ = std::make_unique<SampleWorker>();
+  worker_ = std::make_unique<SampleWorker>(engine::Engine::Get().backend().sampleRendererOpener());
 }
 
 void InterfaceSounds::OnDestroy() {

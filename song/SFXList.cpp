@@ -4,7 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
-#include "song/SampleWorker.h"  // the sample makers hold their worker by unique_ptr
+#include "song/SampleWorker.h"
 
 namespace emberglen {
 

@@ -1,6 +1,10 @@
 #include "song/SampleWorker.h"
 
+#include <utility>
+
 namespace emberglen {
+
+SampleWorker::SampleWorker(engine::SampleRendererOpener openRenderer) : openRenderer_(std::move(openRenderer)) {}
 
 SampleWorker::~SampleWorker() {
   {
@@ -23,7 +27,7 @@ void SampleWorker::Submit(Job job) {
 
 engine::SampleRenderer* SampleWorker::Renderer(const std::filesystem::path& soundfont, std::string* error) {
   if (!renderer_ || rendererFont_ != soundfont) {
-    renderer_ = engine::SampleRenderer::Open(soundfont, error);
+    renderer_ = openRenderer_(soundfont, error);
     rendererFont_ = renderer_ ? soundfont : std::filesystem::path();
   }
   return renderer_.get();

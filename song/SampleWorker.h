@@ -20,7 +20,7 @@ class SampleWorker {
  public:
   using Job = std::function<void(SampleWorker&)>;
 
-  SampleWorker() = default;
+  explicit SampleWorker(engine::SampleRendererOpener openRenderer);
   // Drops jobs not yet started and waits for the running one.
   ~SampleWorker();
   SampleWorker(const SampleWorker&) = delete;
@@ -39,6 +39,7 @@ class SampleWorker {
   std::deque<Job> jobs_;
   bool stopping_ = false;
   std::thread thread_;
+  const engine::SampleRendererOpener openRenderer_;
   std::unique_ptr<engine::SampleRenderer> renderer_;
   std::filesystem::path rendererFont_;
 };

@@ -4,9 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "data/PlayerDataManager.h"
 #include "engine/core/Time.h"
-#include "services/AdNetworkManager.h"
+#include "song/InstrumentSamples.h"
 #include "song/RunTempo.h"
 #include "song/SoundManager.h"
 
@@ -41,7 +40,7 @@ class ChordNotes {
 }  // namespace
 
 void SongPlayManager::PlayKey(std::string_view key) {
-  PlayKey(PlayerDataManager::Instance()->GetSelectedKeyName(), key);
+  PlayKey(selectedInstrument.Ask().value_or(InstrumentSamples::DefaultInstruments().front()), key);
 }
 
 void SongPlayManager::PlayKey(std::string_view instrumentName, std::string_view key) {
@@ -95,7 +94,7 @@ void SongPlayManager::PlaySong(std::shared_ptr<const Song> song, bool isLoop, fl
   currentPlaySong = song;
   float delay = 0.f;
   // The first preview of a launch never shows an advert; then every fourth one does, from the second.
-  if (songPlayCount++ % 4 == 1 && AdNetworkManager::Instance()->ShowInterstitial(InterstitialADPlcacement::Listen)) {
+  if (songPlayCount++ % 4 == 1 && listenAdvert.Ask().value_or(false)) {
     delay = kAdvertDelaySeconds;
   }
   songCoroutine = StartCoroutine(PlaySongCoroutine(std::move(song), bpm, isLoop, delay, playTime));

@@ -8,6 +8,7 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Provider.h"
 #include "song/Chord.h"
 #include "song/Note.h"
 #include "song/Song.h"
@@ -22,6 +23,13 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   static constexpr float kLoopRestSeconds = 3.f;
   // The wait before a preview that followed an interstitial.
   static constexpr float kAdvertDelaySeconds = 0.5f;
+
+  // The selected instrument's name, given by the player record; the first built-in instrument while
+  // nobody gives it.
+  static inline engine::Provider<std::string_view()> selectedInstrument;
+  // Shows the listen interstitial and answers whether it showed; given by the ad manager, no advert
+  // without it.
+  static inline engine::Provider<bool()> listenAdvert;
 
   int songPlayCount = 0;
   std::shared_ptr<const Song> currentPlaySong;  // none when no preview runs

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "app/ComposedParts.h"
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -9,11 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ApplicationManager.h"
-#include "frame/FirstLoadObject.h"
-#include "frame/SceneTitle.h"
 #include "game/classic/SceneGame.h"
 #include "lobby/SceneLobby.h"
 #include "services/IRVManager.h"
+#include "services/SceneTitle.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
 
@@ -41,7 +42,8 @@ bool HeadlessGame::Start(std::ostream& err) {
   SceneTitle::Register();
   SceneLobby::Register();
   SceneGame::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
+  RegisterComposedParts();
   // The title sounds no notes: it opens at once while the sounds get ready behind it.
   InterfaceSounds::Prepare();
   InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());

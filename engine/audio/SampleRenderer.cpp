@@ -3,13 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/fluidsynth/FluidSynthRenderer.h"
-
 namespace engine {
-
-std::unique_ptr<SampleRenderer> SampleRenderer::Open(const std::filesystem::path& soundfont, std::string* error) {
-  return FluidSynthRenderer::Open(soundfont, error);
-}
 
 std::optional<int> SampleRenderer::MidiNote(std::string_view name) {
   static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G

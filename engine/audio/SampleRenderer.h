@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,9 +27,6 @@ class SampleRenderer {
  public:
   static constexpr int kSampleRate = 48000;
 
-  // Nullptr with the reason in `error` when the SoundFont cannot be loaded.
-  static std::unique_ptr<SampleRenderer> Open(const std::filesystem::path& soundfont, std::string* error);
-
   // "C4" -> 60, "F#4" -> 66, "A-1" -> 9; none for anything else (flats included) or outside 0..127.
   static std::optional<int> MidiNote(std::string_view scientificName);
 
@@ -41,5 +39,9 @@ class SampleRenderer {
   // Float samples to a clip: times `gain`, clamped to full scale.
   static AudioClip ToClip(std::string name, std::span<const float> samples, float gain);
 };
+
+// Opens a renderer on a SoundFont: nullptr with the reason in `error` when it cannot be loaded.
+using SampleRendererOpener =
+    std::function<std::unique_ptr<SampleRenderer>(const std::filesystem::path& soundfont, std::string* error)>;
 
 }  // namespace engine

@@ -13,7 +13,7 @@ void InstallDefaultSystems(Engine& engine) {
   engine.AddSystem<EventSystem>();
   engine.AddSystem<BackKeyRouter>();
   engine.AddSystem<TweenManager>();
-  engine.AddSystem<WebRequestSystem>();
+  engine.AddSystem<WebRequestSystem>(engine.backend().CreateWebClient());
   engine.AddSystem<UiSystem>();
 }
 

@@ -27,7 +27,9 @@ Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
   Random::InitState(options.seed ? *options.seed : std::random_device{}());
   Platform::Init(options.platform, *backend_);
   Log::OpenFile(Platform::dataFolder() / "emberglen.log");
-  Preferences::Open(Platform::dataFolder() / "preferences.db");
+  // The old instance's pending changes land before the new store reads the file.
+  Preferences::Close();
+  Preferences::Open(backend_->OpenPreferenceStore(Platform::dataFolder() / "preferences.db"));
   lastFrameStart_ = backend_->Seconds();
 }
 

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/backend/curl/CurlWebClient.h"
-
 namespace engine {
 namespace {
 
@@ -38,7 +36,6 @@ InternetReachabilityVerifier::InternetReachabilityVerifier(Options options, std:
     queued_.push_back({Status::Offline, {}});
     return;
   }
-  if (!options_.probeURL.empty() && !client_) client_ = std::make_unique<CurlWebClient>();
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -95,6 +92,7 @@ InternetReachabilityVerifier::Change InternetReachabilityVerifier::Check() {
   // No way out at all is Offline; a way out that fails the probe is an Error.
   if (!options_.interfaceUp()) return {Status::Offline, {}};
   if (options_.probeURL.empty()) return {Status::NetVerified, {}};
+  if (!client_) return {Status::Error, "no web client to probe with"};
   return Probe();
 }
 

@@ -40,8 +40,8 @@ class InternetReachabilityVerifier {
     std::string error;  // Error: why the probe failed; Mismatch: how the reply differed
   };
 
-  // Starts checking at once. `client` carries the probes; none: libcurl.
-  explicit InternetReachabilityVerifier(Options options, std::unique_ptr<WebClient> client = nullptr);
+  // Starts checking at once. `client` carries the probes; without one a probe address is an Error.
+  InternetReachabilityVerifier(Options options, std::unique_ptr<WebClient> client);
   // Wakes the worker from its wait or its probe and joins it; an unfinished probe is dropped.
   ~InternetReachabilityVerifier();
   InternetReachabilityVerifier(const InternetReachabilityVerifier&) = delete;

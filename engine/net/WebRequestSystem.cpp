@@ -1,12 +1,9 @@
 #include "engine/net/WebRequestSystem.h"
 
-#include "engine/backend/curl/CurlWebClient.h"
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
 
 namespace engine {
-
-WebRequestSystem::WebRequestSystem() : WebRequestSystem(std::make_unique<CurlWebClient>()) {}
 
 WebRequestSystem::WebRequestSystem(std::unique_ptr<WebClient> client)
     : client_(std::move(client)), alive_(std::make_shared<WebRequestSystem*>(this)) {}

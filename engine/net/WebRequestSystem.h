@@ -14,7 +14,6 @@ namespace engine {
 // die with the engine: the transport is stopped and joined, and whatever it posted late is ignored.
 class WebRequestSystem final : public EngineSystem {
  public:
-  WebRequestSystem();  // libcurl on a worker thread started by the first request
   explicit WebRequestSystem(std::unique_ptr<WebClient> client);
   ~WebRequestSystem() override;
   WebRequestSystem(const WebRequestSystem&) = delete;

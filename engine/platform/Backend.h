@@ -1,18 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/SampleRenderer.h"
 #include "engine/core/Math.h"
+#include "engine/net/WebClient.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextEngine.h"
+#include "engine/resources/ImageData.h"
 
 namespace engine {
 
-// What a platform supplies to the engine: drawing, text, sound, input and a few system services.
-// The desktop backend uses a real window and audio device; the headless one steps time by a fixed
-// amount and records what would have been seen and heard.
+// What a platform supplies to the engine: drawing, text, sound, input, image decoding, web
+// transfers, a durable preference store, a sample renderer and a few system services. The desktop
+// backend uses a real window and audio device; the headless one steps time by a fixed amount and
+// records what would have been seen and heard. The engine names no backend: it asks the one it is
+// given.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -37,6 +48,15 @@ class Backend {
   virtual std::string GetClipboard() = 0;
   // Hands an already checked http(s) address to the system browser.
   virtual bool OpenURL(const std::string& url) = 0;
+
+  // None when the bytes are not an image this platform reads.
+  virtual std::optional<ImageData> DecodeImage(std::span<const uint8_t> fileBytes) = 0;
+  // A fresh transport for web transfers; each owner stops its own.
+  virtual std::unique_ptr<WebClient> CreateWebClient() = 0;
+  // The durable store kept at `path`.
+  virtual std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& path) = 0;
+  // Opens sample renderers; callable from any thread, and still valid after the backend is gone.
+  virtual SampleRendererOpener sampleRendererOpener() const = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,12 +22,6 @@ Preferences::Preferences(std::unique_ptr<PreferenceStore> store) : store(std::mo
 }
 
 Preferences::~Preferences() = default;
-
-Preferences& Preferences::Open(const std::filesystem::path& path) {
-  // The old instance's pending changes must land before the new store reads the file.
-  Close();
-  return Open(std::make_unique<SqlitePreferenceStore>(path));
-}
 
 Preferences& Preferences::Open(std::unique_ptr<PreferenceStore> store) {
   Close();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,9 +20,7 @@ class Preferences {
   Preferences(const Preferences&) = delete;
   Preferences& operator=(const Preferences&) = delete;
 
-  // Opens the process-wide instance on the SQLite store at path, closing any previous one first.
-  static Preferences& Open(const std::filesystem::path& path);
-  // Same, on a store the caller chose (headless runs).
+  // Opens the process-wide instance on `store`, closing any previous one first.
   static Preferences& Open(std::unique_ptr<PreferenceStore> store);
   // The process-wide instance. Before Open it is a memory-only one, so early callers do not crash.
   static Preferences& Instance();

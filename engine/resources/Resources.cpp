@@ -12,7 +12,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ImageCodec.h"
 #include "engine/resources/WavDecoder.h"
 
 namespace engine {
@@ -183,7 +182,10 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     ReportOnce("no-engine:" + key, "sprite '" + key + "' asked for with no engine running");
     return nullptr;
   }
-  const auto image = LoadImageFile(*file);
+  const auto bytes = ReadFile(*file);
+  const auto image = bytes ? Engine::Get().backend().DecodeImage(std::span(
+                                 reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()))
+                           : std::nullopt;
   if (!image) {
     ReportOnce("bad-sprite:" + key, "cannot decode sprite '" + key + "' (" + file->string() + ")");
     return nullptr;

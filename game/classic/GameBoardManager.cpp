@@ -5,9 +5,9 @@
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "frame/ObjectGenerator.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/TileStart.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/Song.h"
 
 namespace emberglen {

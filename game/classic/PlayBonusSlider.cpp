@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "lobby/PlayBonus.h"
+#include "game/common/PlayBonus.h"
 
 namespace emberglen {
 

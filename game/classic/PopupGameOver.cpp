@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -11,12 +12,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
+#include "frame/TextFormat.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
-#include "game/classic/TextFormat.h"
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"

@@ -1,7 +1,9 @@
 #include "game/classic/PopupGameResult.h"
 
+#include <optional>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -10,17 +12,15 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
+#include "frame/SceneControlManager.h"
+#include "frame/TextFormat.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PlayBonusSlider.h"
-#include "frame/SceneControlManager.h"
-#include "game/classic/TextFormat.h"
 #include "game/common/EffectManager.h"
 #include "game/common/TierInfo.h"
 #include "game/common/TierUI.h"
-#include "lobby/LobbySongButton.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
 #include "song/SongPlayManager.h"
@@ -99,12 +99,17 @@ void PopupGameResult::SetData() {
     jewelRewardAdButton->gameObject().SetActive(offered);
   }
 
-  if (lobbySongButton) {
+  if (lobbySongButton.button) {
     const auto recommended = player->GetRecommendedSongList();
-    lobbySongButton->gameObject().SetActive(!recommended.empty());
-    if (!recommended.empty()) lobbySongButton->SetData(recommended.front(), 0, nullptr);
+    lobbySongButton.button->SetActive(!recommended.empty());
+    if (!recommended.empty()) lobbySongButton.showSong(recommended.front());
   }
-  if (UIManager::Instance()->CanShowReviewPopup()) PopupManager::Instance()->Open(PopupType::PopupGoToReview);
+  const GameManager* run = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  const std::optional<ModeType> runMode =
+      run && run->currentMode ? std::optional(run->currentMode->type) : std::nullopt;
+  if (UIManager::Instance()->CanShowReviewPopup(runMode, run ? run->currentTier : 0)) {
+    PopupManager::Instance()->Open(PopupType::PopupGoToReview);
+  }
 }
 
 void PopupGameResult::SetCurrencyLayer() { UIManager::Instance()->SetJewelCurrencyLayer(true, false); }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "frame/Popup.h"
 
 namespace engine {
@@ -13,9 +16,15 @@ class Toggle;
 
 namespace emberglen {
 
-class LobbySongButton;
 class PlayBonusSlider;
+class SongData;
 class TierUI;
+
+// A song button of the lobby list on the result popup: its root, and how it is given its song.
+struct RecommendedSongButton {
+  engine::GameObject* button = nullptr;
+  std::function<void(const std::shared_ptr<SongData>&)> showSong;
+};
 
 // The outcome of an ended classic run: tier, score and best, the run's jewels with the tier's
 // reward credited here, an advert that pays the run's jewels once more, and the ways on: replay,
@@ -23,6 +32,9 @@ class TierUI;
 class PopupGameResult : public Popup {
  public:
   static constexpr float kFadeDuration = 1.f;
+  // Builds the lobby's song button into the recommendation slot; the app hands it in, as the
+  // button belongs to the lobby. Without it the slot stays empty.
+  static inline std::function<RecommendedSongButton(engine::GameObject* slot)> recommendedSongButtonBuilder;
 
   TierUI* tierUI = nullptr;
   engine::Text* textSongName = nullptr;
@@ -31,7 +43,7 @@ class PopupGameResult : public Popup {
   engine::Text* textScore = nullptr;
   engine::GameObject* newBestTag = nullptr;
   engine::Toggle* likeToggle = nullptr;
-  LobbySongButton* lobbySongButton = nullptr;
+  RecommendedSongButton lobbySongButton;
   PlayBonusSlider* playBonusSlider = nullptr;
   engine::GameObject* collectedJewelPanel = nullptr;
   engine::Button* jewelRewardAdButton = nullptr;

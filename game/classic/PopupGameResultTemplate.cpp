@@ -1,5 +1,6 @@
-#include "data/Palette.h"
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -9,15 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/PlayBonusSlider.h"
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/ResultArt.h"
+#include "game/common/PlayBonus.h"
 #include "game/common/TierUI.h"
-#include "lobby/LobbySongButton.h"
-#include "lobby/PlayBonus.h"
 
 namespace emberglen {
 namespace {
@@ -128,7 +127,9 @@ void PopupGameResult::RegisterTemplate() {
                                         Palette::Get(Hue::Glow));
     texts->SetLangValue(recommend, "Popup_Result_Recommend");
     GameObject* slot = PopupStyle::Box("RecommendSong", card, {0.f, -440.f}, {900.f, 210.f});
-    popup->lobbySongButton = LobbySongButton::Create(slot);
+    if (PopupGameResult::recommendedSongButtonBuilder) {
+      popup->lobbySongButton = PopupGameResult::recommendedSongButtonBuilder(slot);
+    }
 
     const PopupStyle::StyledButton lobby = PopupStyle::SecondaryButton(card, "LobbyButton", {-215.f, -700.f});
     PopupStyle::Picture(PopupStyle::Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),

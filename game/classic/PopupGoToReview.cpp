@@ -3,9 +3,9 @@
 #include "data/PlayerDataManager.h"
 #include "engine/platform/Platform.h"
 #include "frame/GameDefine.h"
+#include "frame/TextFormat.h"
 #include "frame/UIManager.h"
 #include "game/classic/GameManager.h"
-#include "game/classic/TextFormat.h"
 #include "game/common/TierInfo.h"
 
 namespace emberglen {

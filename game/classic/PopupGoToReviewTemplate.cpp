@@ -1,13 +1,13 @@
 #include <string>
 
-#include "data/Palette.h"
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
+#include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/PopupGoToReview.h"

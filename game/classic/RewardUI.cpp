@@ -8,7 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/classic/TextFormat.h"
+#include "frame/TextFormat.h"
 
 namespace emberglen {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
-#include "game/classic/TextFormat.h"
+#include "frame/TextFormat.h"
 
 namespace emberglen {
 

@@ -1,9 +1,9 @@
 #include "game/classic/TileBonus.h"
 
+#include "data/EarnedBy.h"
 #include "data/PlayerDataManager.h"
 #include "data/RewardInfo.h"
 #include "game/classic/GameManager.h"
-#include "services/EarnedBy.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {

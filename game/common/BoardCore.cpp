@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "frame/ObjectGenerator.h"
 #include "game/common/BoardRunHost.h"
 #include "game/common/BoardTile.h"
 #include "game/common/GameLine.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/Song.h"
 #include "song/SongParser.h"
 

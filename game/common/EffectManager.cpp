@@ -17,9 +17,9 @@
 #include "engine/ui/Image.h"
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/JewelCurrencyText.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/UIManager.h"
 #include "game/common/EffectIconTemplate.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {
@@ -32,8 +32,6 @@ constexpr float kFlyReach = 1.f;
 
 }  // namespace
 
-int EffectManager::GetJewelEffectCount() { return HasInstance() ? Instance()->jewelEffectCount : 0; }
-
 void EffectManager::Awake() {
   MonoSingleton::Awake();
   if (effectPrefab.empty()) {
@@ -41,6 +39,7 @@ void EffectManager::Awake() {
     effectPrefab = EffectIconTemplate::kName;
   }
   if (!effectCanvas) BuildCanvas();
+  jewelFlightsGiven_ = UIManager::jewelFlightCount.Provide([this] { return jewelEffectCount; });
 }
 
 void EffectManager::BuildCanvas() {

@@ -5,9 +5,10 @@
 
 #include "data/RewardInfo.h"
 #include "engine/core/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Object.h"
 #include "game/common/EffectType.h"
 
 namespace engine {
@@ -50,10 +51,8 @@ class EffectManager : public engine::MonoSingleton<EffectManager> {
   void PlayEffect(RewardType rewardType, EffectType effectType, int count, engine::Vector2 startViewportPos,
                   engine::Vector2 endViewportPos, std::function<void()> callback = {});
 
-  // The jewel flights in progress, without making the manager when there is none.
-  static int GetJewelEffectCount();
-
  protected:
+  // Tells the screen overlays how many jewel flights are landing.
   void Awake() override;
 
  private:
@@ -70,6 +69,8 @@ class EffectManager : public engine::MonoSingleton<EffectManager> {
   static bool StepTowards(const engine::Ref<engine::GameObject>& icon, engine::Vector2 target, float rate,
                           float within);
   void BuildCanvas();
+
+  engine::Subscription jewelFlightsGiven_;
 };
 
 }  // namespace emberglen

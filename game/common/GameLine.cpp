@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 
 namespace emberglen {
 

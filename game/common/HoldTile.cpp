@@ -7,11 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ObjectGenerator.h"
 #include "game/common/BoardCore.h"
 #include "game/common/BoardRunHost.h"
 #include "game/common/FootPrintAnimator.h"
 #include "game/common/TileDesign.h"
-#include "game/common/ObjectGenerator.h"
 #include "song/SongPlayManager.h"
 
 namespace emberglen {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
 #include "frame/TitleBackdrop.h"
 #include "services/adsdk/HouseCreative.h"

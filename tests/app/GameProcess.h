@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/EngineFixture.h"
 

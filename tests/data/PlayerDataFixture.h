@@ -13,6 +13,7 @@
 #include "customize/PopupCustomizeItemGet.h"
 #include "customize/PopupCustomizeTile.h"
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -20,13 +21,13 @@
 #include "engine/core/Templates.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "lobby/PopupInstrumentGet.h"
 #include "lobby/PopupTileGet.h"
 #include "lobby/PopupTileSelect.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen::testing {
 
@@ -61,8 +62,8 @@ inline CustomizeItemData MakeItem(CustomizePart part, int id, UnlockType unlock,
   return item;
 }
 
-// A headless session whose tables are small ones the test controls, with the unlock sound and the
-// unlock popups registered so their effects can be seen.
+// A headless session whose tables are small ones the test controls, with the unlock sound, the
+// unlock popups and the record's listeners in place so their effects can be seen.
 class PlayerDataFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -76,6 +77,7 @@ class PlayerDataFixture : public engine::testing::EngineFixture {
     engine::SceneManager::Register("Elsewhere", [] {});
     PopupTileSelect::showTileSelectNotice = false;
     PopupTileSelect::showCustomTileSelectNotice = false;
+    StartProgressListeners();
     FillTables();
   }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalSetting.h"
 #include "data/UserDataJson.h"
-#include "frame/GlobalSetting.h"
-#include "game/common/EffectManager.h"
 #include "frame/UIManager.h"
+#include "game/common/EffectManager.h"
 #include "lobby/LobbyManager.h"
 #include "tests/data/PlayerDataFixture.h"
 

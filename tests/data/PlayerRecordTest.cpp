@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalSetting.h"
 #include "data/RecordTime.h"
 #include "data/UserDataJson.h"
 #include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/platform/Clock.h"
-#include "frame/GlobalSetting.h"
 #include "frame/UIManager.h"
 #include "tests/data/PlayerDataFixture.h"
 

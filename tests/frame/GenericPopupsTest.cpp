@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/PopupWarning.h"
 #include "tests/frame/PopupFixture.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "frame/BackBlocking.h"
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 #include "tests/frame/PopupFixture.h"
 
 namespace emberglen::testing {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstLoadObjectTemplate.h"
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/RecordTime.h"
 #include "engine/core/Engine.h"
@@ -19,19 +22,17 @@
 #include "engine/ui/Text.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/GlobalSetting.h"
 #include "frame/LoadingText.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
-#include "frame/SceneTitle.h"
 #include "lobby/SceneLobby.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 #include "song/InstrumentSamples.h"
 #include "song/SoundfontFile.h"
-#include "tests/song/ClipLevels.h"
 #include "tests/frame/PopupFixture.h"
+#include "tests/song/ClipLevels.h"
 
 namespace emberglen {
 namespace {
@@ -90,7 +91,7 @@ class SceneFlow : public testing::PopupFixture {
     PopupFixture::SetUp();
     counts.clear();
     PopupOvGoogleFamiliesPolicy::IsComplete = false;
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     SceneLobby::Register();
     SceneTitle::Register();
     RegisterCountingScene(SceneType::Game);
@@ -124,7 +125,7 @@ TEST_F(SceneFlow, PersistentSetExistsOnceWhicheverSceneStarts) {
   for (const char* start : {"Lobby", "Game", "Title"}) {
     SCOPED_TRACE(start);
     RestartEngine();
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     PopupOvGoogleFamiliesPolicy::IsComplete = false;
     Open(start);
     if (std::string(start) == "Title") {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/SongData.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +18,7 @@
 #include "frame/JewelCurrencyText.h"
 #include "game/common/EffectManager.h"
 #include "tests/frame/PopupFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen::testing {
 namespace {
@@ -148,6 +153,7 @@ TEST_F(UIManagerTest, OrientationIsSignalledOnlyWhileSubscribed) {
 }
 
 TEST_F(UIManagerTest, OpeningTheEditorCountsItOpensItAndReportsWhereFrom) {
+  StartProgressListeners();
   RegisterProbe(PopupType::PopupCustomizeTile);
   const int before = PlayerDataManager::Instance()->GetOpenCustomizeCount();
   UIManager::Instance()->OpenCustomaizePopup(OpenPopupCustomizeWhere::TILE_TAP);
@@ -160,6 +166,38 @@ TEST_F(UIManagerTest, OpeningTheEditorCountsItOpensItAndReportsWhereFrom) {
     if (event["event"] == "TILE_CUSTOM_OPEN") places.push_back(event["parameters"]["WHERE_TOUCH"]);
   }
   EXPECT_EQ(places, std::vector<std::string>{"TILE_TAP"});
+}
+
+// A finished run asks for a review only past its mode's last tier row of the first play-through
+// (Star 3, Crown 6), on the first or third cleared song, and never twice.
+TEST_F(UIManagerTest, TheReviewPromptFollowsTheRunAndTheClearedSongs) {
+  struct Case {
+    std::optional<ModeType> mode;
+    int tier;
+    int cleared;
+    bool reviewed;
+    bool asks;
+  };
+  const Case cases[] = {
+      {ModeType::Star, 3, 1, false, true},  {ModeType::Star, 2, 1, false, false}, {ModeType::Crown, 6, 3, false, true},
+      {ModeType::Crown, 5, 1, false, false}, {ModeType::Star, 6, 2, false, false}, {ModeType::Star, 3, 4, false, false},
+      {ModeType::Star, 3, 1, true, false},  {std::nullopt, 6, 1, false, false},
+  };
+  GameDataManager* tables = GameDataManager::Instance();
+  tables->songs.clear();
+  for (int id = 0; id < 4; ++id) {
+    tables->songs[id] = std::make_shared<SongData>();
+    tables->songs[id]->id = id;
+  }
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  for (const Case& c : cases) {
+    auto& songs = player->GetSongUserDatas();
+    for (int id = 0; id < 4; ++id) songs[static_cast<size_t>(id)].isClear = id < c.cleared;
+    player->userData.isAlreadyReview = c.reviewed;
+    EXPECT_EQ(UIManager::Instance()->CanShowReviewPopup(c.mode, c.tier), c.asks)
+        << (c.mode ? static_cast<int>(*c.mode) : -1) << " tier " << c.tier << ", " << c.cleared << " cleared"
+        << (c.reviewed ? ", reviewed" : "");
+  }
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 #include <iostream>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupStyle.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/GlobalSetting.h"
 #include "engine/core/SceneManager.h"
-#include "frame/GlobalSetting.h"
 #include "frame/PopupList.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/UISpriteLink.h"
 #include "lobby/LockUI.h"
 #include "lobby/RankChangeUI.h"

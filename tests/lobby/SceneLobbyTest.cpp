@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalSetting.h"
 #include "engine/core/Time.h"
-#include "frame/GlobalSetting.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/UpdateSongButton.h"
 #include "tests/lobby/LobbyFixture.h"

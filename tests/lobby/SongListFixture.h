@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Toggle.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "game/classic/GameManager.h"
 #include "lobby/LobbyManager.h"

@@ -15,6 +15,7 @@
 #include "frame/PopupManager.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen::testing {
 
@@ -34,6 +35,7 @@ class TutorialFixture : public engine::testing::EngineFixture {
     button->SetTargetGraphic(image);
     button->onClick.AddListener([this] { ++backgroundTaps; });
     PopupManager::Instance();
+    StartProgressListeners();
     Step();
   }
 

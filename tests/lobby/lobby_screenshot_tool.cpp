@@ -10,19 +10,19 @@
 #include <string>
 #include <thread>
 
+#include "app/FirstLoadObjectTemplate.h"
+#include "data/GlobalSetting.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/RecordTime.h"
 #include "data/UserDataJson.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/prefs/Preferences.h"
-#include "frame/FirstLoadObject.h"
-#include "frame/GlobalSetting.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/SceneControlManager.h"
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   engine::InstallDefaultSystems(game);
 
   SceneLobby::Register();
-  FirstLoadObject::RegisterTemplate();
+  RegisterFirstLoadObjectTemplate();
   StoreRecord(scenario);
   SceneClass::LoadFirstObject();
   game.Step();

@@ -8,28 +8,28 @@
 #include <iostream>
 #include <string>
 
+#include "app/FirstLoadObjectTemplate.h"
 #include "data/PlayerDataManager.h"
+#include "engine/backend/sdl/DesktopBackend.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Behaviour.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/FirstLoadObject.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneClass.h"
 #include "frame/TitleBackdrop.h"
-#include "game/classic/TutorialFirstPlay.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/SongListScroll.h"
+#include "lobby/TutorialFirstPlay.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
 
   const bool realLobby = which.starts_with("lobby-");
   if (realLobby) {
-    FirstLoadObject::RegisterTemplate();
+    RegisterFirstLoadObjectTemplate();
     SceneLobby::Register();
     engine::SceneManager::LoadScene(SceneLobby::kSceneName);
   } else {

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <thread>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/ui/Text.h"
 #include "frame/ApplicationManager.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupCommon.h"
 #include "frame/PopupWarning.h"
 #include "frame/SceneControlManager.h"

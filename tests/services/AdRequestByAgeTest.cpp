@@ -7,7 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/prefs/Preferences.h"
 #include "frame/GameDefine.h"
-#include "frame/SceneTitle.h"
+#include "services/SceneTitle.h"
 #include "services/adsdk/BannerView.h"
 #include "tests/services/AdsFixture.h"
 

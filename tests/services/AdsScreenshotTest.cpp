@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
@@ -22,11 +23,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
-#include "frame/SceneTitle.h"
 #include "services/AdNetworkManager.h"
 #include "services/IAdNetwork.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/EngineFixture.h"
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <thread>
 
+#include "data/LocalizingStringManager.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupList.h"
 #include "frame/PopupManager.h"
 #include "frame/PopupWarning.h"

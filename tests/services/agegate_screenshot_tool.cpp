@@ -8,22 +8,22 @@
 #include <string>
 #include <thread>
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
-#include "frame/SceneTitle.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 #include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/MissingGlyphs.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SampleRenderer.h"
+#include "engine/backend/fluidsynth/FluidSynthRenderer.h"
 #include "song/SoundfontFile.h"
 #include "tests/song/ClipLevels.h"
 
@@ -42,14 +43,14 @@ TEST(SampleRendererMidiNote, ScientificPitchNamesMapToMidiNumbers) {
 
 TEST(SampleRendererOpen, MissingSoundfontIsAnErrorNotACrash) {
   std::string error;
-  EXPECT_EQ(SampleRenderer::Open("/nonexistent/none.sf2", &error), nullptr);
+  EXPECT_EQ(engine::FluidSynthRenderer::Open("/nonexistent/none.sf2", &error), nullptr);
   EXPECT_NE(error.find("/nonexistent/none.sf2"), std::string::npos) << error;
 }
 
 TEST(SampleRendererPhrase, NotesSoundAtTheirTimesAndFadeOut) {
   if (!testing::HaveSoundfont()) GTEST_SKIP() << "no SoundFont at " << SoundfontFile::Path();
   std::string error;
-  auto renderer = SampleRenderer::Open(SoundfontFile::Path(), &error);
+  auto renderer = engine::FluidSynthRenderer::Open(SoundfontFile::Path(), &error);
   ASSERT_NE(renderer, nullptr) << error;
   const std::vector<engine::PhraseNote> notes = {{72, 0.3f, 0.1f, 110}, {76, 0.6f, 0.1f, 110}};
   const auto samples = renderer->RenderPhrase(0, 9, notes, 1.2f);

@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 
 namespace emberglen::art {
 namespace {

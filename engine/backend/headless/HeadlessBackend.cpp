@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/curl/CurlWebClient.h"
+#include "engine/backend/fluidsynth/FluidSynthRenderer.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -127,6 +131,22 @@ bool HeadlessBackend::OpenURL(const std::string& url) {
   openedUrls_.push_back(url);
   Log::Info("open address: " + url);
   return true;
+}
+
+std::optional<ImageData> HeadlessBackend::DecodeImage(std::span<const uint8_t> fileBytes) {
+  return engine::DecodeImage(fileBytes);
+}
+
+std::unique_ptr<WebClient> HeadlessBackend::CreateWebClient() { return std::make_unique<CurlWebClient>(); }
+
+std::unique_ptr<PreferenceStore> HeadlessBackend::OpenPreferenceStore(const std::filesystem::path& path) {
+  return std::make_unique<SqlitePreferenceStore>(path);
+}
+
+SampleRendererOpener HeadlessBackend::sampleRendererOpener() const {
+  return [](const std::filesystem::path& soundfont, std::string* error) -> std::unique_ptr<SampleRenderer> {
+    return FluidSynthRenderer::Open(soundfont, error);
+  };
 }
 
 }  // namespace engine

@@ -88,6 +88,11 @@ class HeadlessBackend : public Backend {
   void SetClipboard(std::string_view text) override { clipboard_ = text; }
   std::string GetClipboard() override { return clipboard_; }
   bool OpenURL(const std::string& url) override;
+  std::optional<ImageData> DecodeImage(std::span<const uint8_t> fileBytes) override;
+  // libcurl, SQLite and FluidSynth, as on the desktop, so a headless run keeps every real behaviour.
+  std::unique_ptr<WebClient> CreateWebClient() override;
+  std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& path) override;
+  SampleRendererOpener sampleRendererOpener() const override;
 
   // Queued until the next frame's event pump, as a real device delivers them.
   void InjectPointer(const PointerEvent& event) { pending_.emplace_back(event); }

@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/backend/curl/CurlWebClient.h"
+#include "engine/backend/fluidsynth/FluidSynthRenderer.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/backend/sdl/SdlMixerAudioDevice.h"
+#include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/core/Log.h"
 
 extern char** environ;
@@ -236,6 +240,22 @@ void SdlBackend::ReapChildren() {
     }
     return true;
   });
+}
+
+std::optional<ImageData> SdlBackend::DecodeImage(std::span<const uint8_t> fileBytes) {
+  return engine::DecodeImage(fileBytes);
+}
+
+std::unique_ptr<WebClient> SdlBackend::CreateWebClient() { return std::make_unique<CurlWebClient>(); }
+
+std::unique_ptr<PreferenceStore> SdlBackend::OpenPreferenceStore(const std::filesystem::path& path) {
+  return std::make_unique<SqlitePreferenceStore>(path);
+}
+
+SampleRendererOpener SdlBackend::sampleRendererOpener() const {
+  return [](const std::filesystem::path& soundfont, std::string* error) -> std::unique_ptr<SampleRenderer> {
+    return FluidSynthRenderer::Open(soundfont, error);
+  };
 }
 
 }  // namespace engine

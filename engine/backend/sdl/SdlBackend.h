@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlTextEngine.h"
 #include "engine/platform/Backend.h"
-#include "engine/platform/DesktopBackend.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -43,6 +43,11 @@ class SdlBackend : public Backend {
   std::string GetClipboard() override;
   // Starts xdg-open without a shell and without waiting; it is reaped on later event pumps.
   bool OpenURL(const std::string& url) override;
+  std::optional<ImageData> DecodeImage(std::span<const uint8_t> fileBytes) override;
+  // libcurl, SQLite and FluidSynth.
+  std::unique_ptr<WebClient> CreateWebClient() override;
+  std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& path) override;
+  SampleRendererOpener sampleRendererOpener() const override;
 
   // Sound goes nowhere until a device is installed here.
   void SetAudioDevice(std::unique_ptr<IAudioDevice> device);

@@ -1,3 +1,5 @@
+#include "engine/backend/sdl/SdlImageCodec.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -5,7 +7,6 @@
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/resources/ImageCodec.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ImageCodec.h"
 
 namespace engine {
 

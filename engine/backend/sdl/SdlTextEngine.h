@@ -6,7 +6,7 @@
 
 #include "engine/backend/sdl/FontChain.h"
 #include "engine/render/TextEngine.h"
-#include "engine/resources/ImageCodec.h"
+#include "engine/resources/ImageData.h"
 
 namespace engine {
 

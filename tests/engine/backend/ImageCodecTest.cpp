@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/resources/ImageCodec.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 
 namespace engine {
 namespace {

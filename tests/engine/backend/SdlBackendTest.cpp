@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlImageCodec.h"
 #include "engine/core/Log.h"
-#include "engine/resources/ImageCodec.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // Opens the desktop backend and says what happened: "window", or the error on stdout (exit 3).
 #include <cstdio>
 
-#include "engine/platform/DesktopBackend.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 
 int main() {
   std::string error;

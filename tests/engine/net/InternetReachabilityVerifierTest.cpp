@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/curl/CurlWebClient.h"
 #include "engine/platform/NetworkInterfaces.h"
 #include "tests/engine/net/LocalHttpServer.h"
 
@@ -39,6 +40,8 @@ InternetReachabilityVerifier::Options ProbeOptions(std::string url, std::string 
   options.interfaceUp = [] { return true; };
   return options;
 }
+
+std::unique_ptr<WebClient> Curl() { return std::make_unique<CurlWebClient>(); }
 
 // The next change, waiting in real time for the worker.
 std::optional<InternetReachabilityVerifier::Change> NextChange(InternetReachabilityVerifier& verifier,
@@ -70,7 +73,7 @@ TEST_P(ProbeReplies, TheFirstAnswerFollowsPendingVerification) {
   auto options = ProbeOptions(server.Url(kPath), c.expectedText);
   options.expectedStatus = c.expectedStatus;
   options.timeoutSeconds = 0.3f;
-  InternetReachabilityVerifier verifier(options);
+  InternetReachabilityVerifier verifier(options, Curl());
   EXPECT_EQ(verifier.status(), Status::PendingVerification);
 
   const auto change = NextChange(verifier);
@@ -100,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Verifier, ARefusedConnectionIsAnErrorWithCurlsReason) {
-  InternetReachabilityVerifier verifier(ProbeOptions(ClosedLoopbackUrl(kPath)));
+  InternetReachabilityVerifier verifier(ProbeOptions(ClosedLoopbackUrl(kPath)), Curl());
   const auto change = NextChange(verifier);
   ASSERT_TRUE(change);
   EXPECT_EQ(change->status, Status::Error);
@@ -108,10 +111,18 @@ TEST(Verifier, ARefusedConnectionIsAnErrorWithCurlsReason) {
   EXPECT_EQ(verifier.lastError(), change->error);
 }
 
+TEST(Verifier, AProbeAddressWithoutAClientIsAnError) {
+  InternetReachabilityVerifier verifier(ProbeOptions("http://127.0.0.1:1/probe"), nullptr);
+  const auto change = NextChange(verifier);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(change->status, Status::Error);
+  EXPECT_EQ(change->error, "no web client to probe with");
+}
+
 TEST(Verifier, ReprobesEveryIntervalAndQueuesOnlyChanges) {
   testing::LocalHttpServer server;
   server.Route(kPath, HttpReply::Ok("success"));
-  InternetReachabilityVerifier verifier(ProbeOptions(server.Url(kPath)));
+  InternetReachabilityVerifier verifier(ProbeOptions(server.Url(kPath)), Curl());
   std::vector<Status> seen;
   auto waitFor = [&](Status status) {
     const auto change = NextChange(verifier);
@@ -138,7 +149,7 @@ TEST(Verifier, WithoutAnAddressTheInterfacesDecide) {
     InternetReachabilityVerifier::Options options;
     options.intervalSeconds = 0.02f;
     options.interfaceUp = [up] { return up; };
-    InternetReachabilityVerifier verifier(options);
+    InternetReachabilityVerifier verifier(options, Curl());
     const auto change = NextChange(verifier);
     ASSERT_TRUE(change);
     EXPECT_EQ(change->status, up ? Status::NetVerified : Status::Offline);
@@ -150,7 +161,7 @@ TEST(Verifier, NoInterfaceIsOfflineWithoutProbing) {
   server.Route(kPath, HttpReply::Ok("success"));
   auto options = ProbeOptions(server.Url(kPath));
   options.interfaceUp = [] { return false; };
-  InternetReachabilityVerifier verifier(options);
+  InternetReachabilityVerifier verifier(options, Curl());
   const auto change = NextChange(verifier);
   ASSERT_TRUE(change);
   EXPECT_EQ(change->status, Status::Offline);
@@ -162,7 +173,7 @@ TEST(Verifier, ForcedOfflineNeverProbesAndReportsOfflineOnce) {
   server.Route(kPath, HttpReply::Ok("success"));
   auto options = ProbeOptions(server.Url(kPath));
   options.forceOffline = true;
-  InternetReachabilityVerifier verifier(options);
+  InternetReachabilityVerifier verifier(options, Curl());
   EXPECT_EQ(verifier.status(), Status::Offline);
   const auto change = verifier.TakeChange();
   ASSERT_TRUE(change);
@@ -185,7 +196,7 @@ TEST(Verifier, StopsAtOnceWhateverTheWorkerIsWaitingFor) {
     auto options = ProbeOptions(server.Url(c.path));
     options.intervalSeconds = 60.f;
     options.timeoutSeconds = 60.f;
-    auto verifier = std::make_unique<InternetReachabilityVerifier>(options);
+    auto verifier = std::make_unique<InternetReachabilityVerifier>(options, Curl());
     if (c.answered) {
       ASSERT_TRUE(NextChange(*verifier));
     } else {

@@ -194,11 +194,11 @@ TEST(Preferences, ProcessWideInstanceSavesOnClose) {
   EXPECT_FALSE(Preferences::Instance().Save()) << "no store before Open";
   EXPECT_FALSE(warnings.Lines().empty());
 
-  Preferences& opened = Preferences::Open(store);
+  Preferences& opened = Preferences::Open(std::make_unique<SqlitePreferenceStore>(store));
   EXPECT_EQ(&opened, &Preferences::Instance());
   opened.SetInt("level", 3);
   Preferences::Close();
-  EXPECT_EQ(Preferences::Open(store).GetInt("level"), 3);
+  EXPECT_EQ(Preferences::Open(std::make_unique<SqlitePreferenceStore>(store)).GetInt("level"), 3);
   Preferences::Close();
 }
 

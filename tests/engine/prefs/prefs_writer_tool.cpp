@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/engine/prefs/GenerationBatch.h"
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: prefs_writer_tool <store path>\n");
     return 2;
   }
-  engine::Preferences& prefs = engine::Preferences::Open(argv[1]);
+  engine::Preferences& prefs = engine::Preferences::Open(std::make_unique<engine::SqlitePreferenceStore>(argv[1]));
   int generation = prefs.GetInt(engine::test::GenerationBatch::kGenerationKey);
   if (!Report(generation)) {
     return 1;

@@ -6,10 +6,10 @@
 
 #include "data/GameDataManager.h"
 #include "engine/core/Coroutine.h"
+#include "frame/ObjectGenerator.h"
+#include "game/classic/TileStart.h"
 #include "game/common/BoardTemplates.h"
 #include "game/common/GameLine.h"
-#include "game/classic/TileStart.h"
-#include "game/common/ObjectGenerator.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
 namespace emberglen {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "game/classic/TileStart.h"
 #include "services/AdNetworkManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen {
 namespace {
@@ -170,6 +172,30 @@ TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
   ASSERT_EQ(popups.size(), 2u);
   EXPECT_EQ(popups[0]->type, PopupType::PopupGameResult);
   EXPECT_EQ(popups[1]->type, PopupType::PopupGoToReview) << "three stars on the first cleared song ask for a review";
+}
+
+// The analytics learn the run's song, mode, result and tempo from the game as they report it.
+TEST_F(ClassicRun, TheRunIsReportedWithItsSongModeResultAndTempo) {
+  testing::StartProgressListeners();
+  Open(Chart(24, {2.f, 5.f, 8.f}));
+  TouchStartTile(ModeType::Star);
+  ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
+  std::map<std::string, nlohmann::json> reported;
+  std::ifstream sink(dataDir() / "data" / "analytics.jsonl");
+  for (std::string line; std::getline(sink, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line);
+    reported[event["event"]] = event["parameters"];
+  }
+  ASSERT_TRUE(reported.contains("GAME_STARTED") && reported.contains("GAME_ENDED"));
+  EXPECT_EQ(reported["GAME_STARTED"]["SONG_NUMBER"], 0);
+  EXPECT_EQ(reported["GAME_STARTED"]["BPM_BASE"], 120);
+  const nlohmann::json& ended = reported["GAME_ENDED"];
+  EXPECT_EQ(ended["SONG_TITLE"], "Test Song");
+  EXPECT_EQ(ended["END_STATE"], "3 Star");
+  EXPECT_EQ(ended["IS_CROWN_MODE"], "NO");
+  EXPECT_EQ(ended["SCORE"], game_->currentScore);
+  EXPECT_FLOAT_EQ(ended["BPM_FINAL"].get<float>(), 150.f);
+  EXPECT_EQ(ended["JEWEL_REWARDED"], game_->collectedJewel + 12);
 }
 
 TEST_F(ClassicRun, CrownGainsCrownsOnlyAfterTheFirstPlayThrough) {

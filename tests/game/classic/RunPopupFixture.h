@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/PopupGameOver.h"

@@ -9,21 +9,21 @@
 #include <optional>
 #include <string>
 
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/DesktopBackend.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupManager.h"
-#include "frame/SceneTestSong.h"
 #include "frame/UIManager.h"
-#include "game/common/AutoPlayer.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/SceneGame.h"
+#include "game/classic/SceneTestSong.h"
+#include "game/common/AutoPlayer.h"
 
 namespace {
 

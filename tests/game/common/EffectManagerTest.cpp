@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/JewelCurrencyText.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/UIManager.h"
 #include "game/common/EffectIconTemplate.h"
 #include "game/common/EffectManager.h"
-#include "game/common/ObjectGenerator.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
 

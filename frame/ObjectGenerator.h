@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;

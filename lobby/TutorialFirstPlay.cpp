@@ -1,4 +1,4 @@
-#include "game/classic/TutorialFirstPlay.h"
+#include "lobby/TutorialFirstPlay.h"
 
 #include "frame/PopupManager.h"
 #include "lobby/LobbyManager.h"

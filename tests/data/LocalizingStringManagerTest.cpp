@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/LocalizingStringManager.h"
+#include "data/LocalizingStringManager.h"
 #include "tests/data/TableFixture.h"
 
 namespace emberglen {

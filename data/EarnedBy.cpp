@@ -1,4 +1,4 @@
-#include "services/EarnedBy.h"
+#include "data/EarnedBy.h"
 
 namespace emberglen {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "frame/UIManager.h"
-#include "services/GetJewelByAdButton.h"
+#include "lobby/GetJewelByAdButton.h"
 #include "tests/services/AdsFixture.h"
 
 namespace emberglen {
@@ -14,7 +14,9 @@ namespace {
 
 class JewelAdButton : public testing::AdsFixture {
  protected:
-  static GetJewelByAdButton& button() { return *UIManager::Instance()->getJewelByAdButtonComponent; }
+  static GetJewelByAdButton& button() {
+    return *UIManager::Instance()->getJewelByAdButton->GetComponent<GetJewelByAdButton>();
+  }
   static void ShowLayer() { UIManager::Instance()->SetGetJewelByAdLayer(false); }
   void TapButton() { Tap(button().gameObject().transform().worldRect().center()); }
 

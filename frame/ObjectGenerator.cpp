@@ -1,4 +1,4 @@
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -1,4 +1,4 @@
-#include "frame/SceneTitle.h"
+#include "services/SceneTitle.h"
 
 #include "engine/core/SceneManager.h"
 #include "frame/SceneControlManager.h"

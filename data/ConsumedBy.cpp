@@ -1,4 +1,4 @@
-#include "services/ConsumedBy.h"
+#include "data/ConsumedBy.h"
 
 namespace emberglen {
 

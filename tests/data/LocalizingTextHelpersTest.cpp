@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {

@@ -1,4 +1,4 @@
-#include "frame/Language.h"
+#include "data/Language.h"
 
 #include <algorithm>
 #include <cctype>

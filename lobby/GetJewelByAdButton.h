@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class CanvasGroup;
@@ -22,8 +23,8 @@ class GetJewelByAdButton : public engine::Behaviour {
   engine::GameObject* remainCount = nullptr;
   engine::CanvasGroup* canvas = nullptr;
 
-  // Builds the button filling `slot`. It shows its state from its first run on: the screen overlays
-  // are made before the player record is.
+  // Builds the button filling `slot`. It shows its state from its first run on (the screen overlays
+  // are made before the player record is), and again whenever the overlays ask.
   static GetJewelByAdButton* Create(engine::GameObject* slot);
 
   void SetButton();
@@ -35,6 +36,9 @@ class GetJewelByAdButton : public engine::Behaviour {
 
  protected:
   void Start() override;
+
+ private:
+  engine::Subscription refresh_;
 };
 
 }  // namespace emberglen

@@ -1,17 +1,22 @@
+#include "app/FirstLoadObjectTemplate.h"
+
+#include "customize/CustomizeProgressListener.h"
 #include "data/GameDataManager.h"
+#include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
-#include "frame/LocalizingStringManager.h"
+#include "frame/ObjectGenerator.h"
 #include "frame/PopupList.h"
 #include "frame/PopupManager.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
 #include "frame/UIManager.h"
+#include "game/classic/RunAnalytics.h"
 #include "game/common/EffectManager.h"
-#include "game/common/ObjectGenerator.h"
+#include "lobby/LobbyProgressListener.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
 #include "services/IRVManager.h"
@@ -31,8 +36,8 @@ Manager* AddManager(engine::GameObject& root, const char* name) {
 
 }  // namespace
 
-void FirstLoadObject::RegisterTemplate() {
-  engine::Templates::Register(kTemplateName, [](engine::GameObject& root) {
+void RegisterFirstLoadObjectTemplate() {
+  engine::Templates::Register(FirstLoadObject::kTemplateName, [](engine::GameObject& root) {
     root.AddComponent<FirstLoadObject>();
     // In the order they need each other when they wake: texts before the tables that look them up,
     // the screen overlays before the record that shows its jewels on them.
@@ -49,6 +54,9 @@ void FirstLoadObject::RegisterTemplate() {
     AddManager<AdNetworkManager>(root, "AdNetworkManager");
     AddManager<AppEventManager>(root, "AppEventManager");
     AddManager<IRVManager>(root, "IRVManager");
+    AddManager<RunAnalytics>(root, "RunAnalytics");
+    AddManager<LobbyProgressListener>(root, "LobbyProgressListener");
+    AddManager<CustomizeProgressListener>(root, "CustomizeProgressListener");
     if (SceneControlManager* scenes = AddManager<SceneControlManager>(root, "SceneControlManager")) {
       scenes->sceneLoading = SceneLoading::Create();
     }

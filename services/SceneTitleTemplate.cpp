@@ -5,10 +5,10 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "frame/DynamicCanvasScaler.h"
-#include "frame/SceneTitle.h"
 #include "frame/TextApplicationVersion.h"
 #include "frame/TitleBackdrop.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
+#include "services/SceneTitle.h"
 
 namespace emberglen {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/GlobalSetting.h"
 #include "engine/resources/Resources.h"
-#include "frame/GlobalSetting.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {

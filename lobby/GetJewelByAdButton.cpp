@@ -1,8 +1,9 @@
-#include "services/GetJewelByAdButton.h"
+#include "lobby/GetJewelByAdButton.h"
 
 #include <string>
 
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
@@ -12,11 +13,10 @@
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "frame/PopupStyle.h"
+#include "frame/TextFormat.h"
 #include "frame/UIManager.h"
 #include "frame/UISpriteLink.h"
-#include "game/classic/TextFormat.h"
 #include "game/common/EffectManager.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -50,6 +50,7 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   const engine::Vector2 size = slot->transform().size();
   engine::Image* pill = PopupStyle::Rounded(root, static_cast<int>(size.y * 0.5f), Palette::Get(Hue::Chip).WithAlpha(0.9f), true);
   auto* button = root->AddComponent<GetJewelByAdButton>();
+  button->refresh_ = UIManager::onJewelAdButtonChanged.Subscribe([button] { button->SetButton(); });
   button->canvas = root->AddComponent<engine::CanvasGroup>();
   engine::Button* tap = root->AddComponent<engine::Button>();
   tap->SetTargetGraphic(pill);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Language.h"
+#include "data/Language.h"
 #include "engine/core/MonoSingleton.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "frame/GlobalSetting.h"
+#include "data/GlobalSetting.h"
 
 #include <charconv>
 #include <limits>

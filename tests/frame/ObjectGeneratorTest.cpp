@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "game/common/ObjectGenerator.h"
+#include "frame/ObjectGenerator.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {

@@ -13,12 +13,12 @@
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
 #include "game/classic/GameManager.h"
-#include "game/classic/TutorialFirstPlay.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 #include "lobby/SongListScroll.h"
+#include "lobby/TutorialFirstPlay.h"
 #include "tests/lobby/TutorialFixture.h"
 
 namespace emberglen {

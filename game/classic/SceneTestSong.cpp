@@ -1,4 +1,4 @@
-#include "frame/SceneTestSong.h"
+#include "game/classic/SceneTestSong.h"
 
 #include <memory>
 

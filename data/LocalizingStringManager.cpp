@@ -1,4 +1,4 @@
-#include "frame/LocalizingStringManager.h"
+#include "data/LocalizingStringManager.h"
 
 #include "data/SheetResource.h"
 #include "engine/core/Log.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizingStringManager.h"
 #include "engine/backend/sdl/SdlTextEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "frame/LocalizingStringManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {

@@ -1,0 +1,42 @@
+#include "app/ComposedParts.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "frame/PopupList.h"
+#include "frame/UIManager.h"
+#include "game/classic/PopupGameOver.h"
+#include "game/classic/PopupGameResult.h"
+#include "game/classic/PopupGoToReview.h"
+#include "game/classic/PopupRewardAd.h"
+#include "lobby/GetJewelByAdButton.h"
+#include "lobby/LobbySongButton.h"
+#include "lobby/PopupShowUpdatedSongs.h"
+#include "lobby/PopupTutorialBlocker.h"
+#include "lobby/PopupTutorialTileSelect.h"
+
+namespace emberglen {
+
+void RegisterComposedParts() {
+  PopupList::SetPopupClasses({
+      &PopupGameOver::RegisterTemplate,
+      &PopupGameResult::RegisterTemplate,
+      &PopupGoToReview::RegisterTemplate,
+      &PopupRewardAd::RegisterTemplate,
+      &PopupTutorialBlocker::RegisterTemplate,
+      &PopupTutorialTileSelect::RegisterTemplate,
+      &PopupShowUpdatedSongs::RegisterTemplate,
+  });
+  UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
+    return &GetJewelByAdButton::Create(slot)->gameObject();
+  };
+  PopupGameResult::recommendedSongButtonBuilder = [](engine::GameObject* slot) {
+    LobbySongButton* button = LobbySongButton::Create(slot);
+    return RecommendedSongButton{&button->gameObject(),
+                                 [card = engine::Ref<LobbySongButton>(button)](const std::shared_ptr<SongData>& song) {
+                                   if (LobbySongButton* alive = card.get()) alive->SetData(song, 0, nullptr);
+                                 }};
+  };
+}
+
+}  // namespace emberglen

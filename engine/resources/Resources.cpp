@@ -18,10 +18,18 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// Looks a cached resource up by the path as asked, without building a key string.
+struct PathHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+template <typename T>
+using PathMap = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+
 struct State {
   std::mutex mutex;
   fs::path rootOverride;
-  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  PathMap<std::shared_ptr<Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> registered;
@@ -122,7 +130,7 @@ SpriteBorder ReadBorder(const fs::path& image, std::string_view path) {
 }
 
 void DropCaches(bool registeredToo) {
-  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
+  PathMap<std::shared_ptr<Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips, registered;
   {
@@ -171,11 +179,11 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
-  const std::string key(path);
   {
     std::lock_guard lock(S().mutex);
-    if (auto it = S().sprites.find(key); it != S().sprites.end()) return it->second;
+    if (auto it = S().sprites.find(path); it != S().sprites.end()) return it->second;
   }
+  const std::string key(path);
   const auto file = Resolve(path, {".png"}, "sprite");
   if (!file) return nullptr;
   if (!Engine::Exists()) {

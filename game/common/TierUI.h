@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "game/common/TierInfo.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class Sprite;
 }  // namespace engine
 
 namespace emberglen {
@@ -15,6 +18,9 @@ namespace emberglen {
 class TierUI : public engine::Behaviour {
  public:
   std::array<engine::Image*, 3> tierImages{};
+  // Every step's lit and unlit icon, loaded when the row is built, so a run never reads a picture.
+  std::array<std::shared_ptr<engine::Sprite>, TierInfo::totalTierStep> imagesOn;
+  std::array<std::shared_ptr<engine::Sprite>, TierInfo::totalTierStep> imagesOff;
 
   // With `showOffImage` false only the earned icons of the current step show; with true the
   // unreached ones show unlit.

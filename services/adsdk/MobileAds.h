@@ -44,6 +44,9 @@ class MobileAds {
   static std::shared_ptr<RewardBasedVideoAd> RewardedVideo();
   // Worker: whether a load at this fill rate gets an advert, and which house advert it is.
   static std::optional<uint32_t> DrawFill(int fillRate);
+  // Whether the frequency cap holds interstitials back now; a held-back show simply gets no fill.
+  static bool InterstitialCapped();
+  static void InterstitialShown();
 };
 
 }  // namespace emberglen::adsdk

@@ -23,6 +23,7 @@
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
 #include "game/classic/SceneGame.h"
+#include "game/speed/SceneSpeedChallengeGame.h"
 #include "game/classic/SceneTestSong.h"
 #include "game/common/AutoPlayer.h"
 #include "game/common/KeyboardLanes.h"
@@ -59,6 +60,7 @@ void RegisterScenes() {
   SceneLobby::Register();
   SceneGame::Register();
   SceneTestSong::Register();
+  SceneSpeedChallengeGame::Register();
   RegisterFirstLoadObjectTemplate();
   RegisterComposedParts();
 }

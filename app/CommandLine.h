@@ -23,8 +23,10 @@ struct CommandLine {
   std::string scene;             // a scene to open instead of the first one
   std::filesystem::path chart;   // the chart the TestSong scene and "play" use
   bool autoplay = false;
-  std::string mode;              // "Star" or "Crown": the start tile the autoplay bot touches
+  std::string mode;              // "Star" or "Crown": the start tile the autoplay bot touches; "Speed": play
+                                 // the speed challenge
   std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
+  std::optional<int> missAfterSongs;  // speed play: the bot misses once this many songs are done
   int audioBufferFrames = 256;   // frames per audio device buffer: smaller answers touches sooner
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   int runs = 0;                  // "soak": the classic runs to play

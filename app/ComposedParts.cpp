@@ -9,6 +9,7 @@
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
 #include "game/classic/PopupRewardAd.h"
+#include "game/speed/PopupSpeedChallengeResult.h"
 #include "lobby/GetJewelByAdButton.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
@@ -23,6 +24,7 @@ void RegisterComposedParts() {
       &PopupGameResult::RegisterTemplate,
       &PopupGoToReview::RegisterTemplate,
       &PopupRewardAd::RegisterTemplate,
+      &PopupSpeedChallengeResult::RegisterTemplate,
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,

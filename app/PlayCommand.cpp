@@ -2,22 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <memory>
-#include <thread>
 #include <ostream>
 
-#include "app/ComposedParts.h"
-#include "app/FirstLoadObjectTemplate.h"
+#include "app/HeadlessRun.h"
 #include "app/SoundLoadingStep.h"
-#include "data/PlayerDataManager.h"
+#include "app/SpeedPlayCommand.h"
 #include "data/SongData.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/core/DefaultSystems.h"
-#include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "frame/FirstLoadObject.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/SceneTestSong.h"
@@ -35,21 +25,11 @@ struct RunOutcome {
   int frames = 0;
 };
 
-// The samples render on a worker in real time while headless frames fly by; the run's frames are
-// counted from the moment the scene is open.
-bool WaitForTheScene(engine::Engine& game) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!GameManager::HasInstance()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-RunOutcome PlayUntilTheRunEnds(engine::Engine& game) {
+// The run's frames are counted from the moment the scene is open.
+RunOutcome PlayUntilTheRunEnds(HeadlessRun& headless) {
   RunOutcome outcome;
-  if (!WaitForTheScene(game)) return outcome;
+  if (!headless.StepUntil([] { return GameManager::HasInstance(); })) return outcome;
+  engine::Engine& game = headless.game();
   bool started = false;
   for (; outcome.frames < kMaxFrames; ++outcome.frames) {
     game.Step();
@@ -76,33 +56,20 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
     err << "emberglen: play runs headless with the bot; add --headless --autoplay\n";
     return 2;
   }
+  if (options.mode == "Speed") return RunSpeedPlay(options, out);
   std::string problem;
   if (!SongParser::ParseChartFile(options.chart, &problem)) {
     err << "emberglen: " << problem << "\n";
     return 2;
   }
 
-  engine::EngineOptions engineOptions;
-  engineOptions.platform.dataFolder = options.dataDir;
-  engineOptions.platform.language = options.lang;
-  engineOptions.seed = options.seed;
-  engine::Engine game(std::make_unique<engine::HeadlessBackend>(), engineOptions);
-  engine::InstallDefaultSystems(game);
-
-  // Played as a returning player: a first launch would lay only the Star start tile.
-  PlayerDataManager::Instance()->isFirstPlay = false;
+  HeadlessRun headless(options);
   SceneTestSong::Register();
-  RegisterFirstLoadObjectTemplate();
-  RegisterComposedParts();
   SceneTestSong::chartFile = options.chart;
   SoundLoadingStep::Begin(SceneTestSong::kSceneName);
-  engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");
-  engine::DontDestroyOnLoad(bot);
-  auto* player = bot->AddComponent<AutoPlayer>();
-  player->startMode = options.mode == "Crown" ? ModeType::Crown : ModeType::Star;
-  player->missAtRow = options.missAt;
+  headless.bot().startMode = options.mode == "Crown" ? ModeType::Crown : ModeType::Star;
 
-  const RunOutcome outcome = PlayUntilTheRunEnds(game);
+  const RunOutcome outcome = PlayUntilTheRunEnds(headless);
   const GameManager& run = *GameManager::Instance();
   nlohmann::json line = {
       {"result", outcome.result},

@@ -1,5 +1,6 @@
 #include "services/AppEventManager.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "data/PlayerDataManager.h"
@@ -308,6 +309,17 @@ void AppEventManager::SendTileChangedAppEvent(int originTileID, int newTileID) {
                {{"TILE_TYPE_BEFORE", originTileID},
                 {"TILE_TYPE_NEW", newTileID},
                 {"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()}});
+}
+
+void AppEventManager::SendSpeedChallengeEndStateAppEvent(int speedUpCount, int rewardJewelCount, float finalBPM,
+                                                         float score) {
+  char scoreText[32];
+  std::snprintf(scoreText, sizeof scoreText, "%.2f", static_cast<double>(score));
+  SendAppEvent("CHALLENGE_END_STATE", 1.f,
+               {{"SPEEDUP_COUNT", speedUpCount},
+                {"JEWEL_REWARDED", rewardJewelCount},
+                {"BPM_FINAL", finalBPM},
+                {"SCORE", scoreText}});
 }
 
 void AppEventManager::SendTileUnlockedAppEvent(const TileData& tileData, int cost) {

@@ -86,6 +86,7 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   void SendSongUnlockedAppEvent(SongData& songData, int cost);
   void SendSongListenAppEvent(SongData& songData);
   void SendTileChangedAppEvent(int originTileID, int newTileID);
+  void SendSpeedChallengeEndStateAppEvent(int speedUpCount, int rewardJewelCount, float finalBPM, float score);
   // `cost` counts as jewels only for a tile unlocked by jewels.
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);
   void SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart, EarnedBy earnedBy);

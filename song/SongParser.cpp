@@ -263,25 +263,36 @@ TileGenerateType SongParser::GetTileType(std::string_view key, float duration) {
 bool SongParser::IsNoteKey(std::string_view key) { return !IsMarker(key) && !key.ends_with("0"); }
 
 std::vector<int> SongParser::GetTilePosList(const std::vector<Chord>& chords, int totalLine) {
-  std::vector<int> result(chords.size());
-  std::vector<int> emptyPosList;
+  std::vector<int> result;
+  TilePosWorkspace workspace;
+  GetTilePosList(chords, totalLine, result, workspace);
+  return result;
+}
+
+void SongParser::GetTilePosList(const std::vector<Chord>& chords, int totalLine, std::vector<int>& result,
+                                TilePosWorkspace& workspace) {
+  result.resize(chords.size());
+  std::vector<int>& emptyPosList = workspace.emptyPosList;
+  emptyPosList.clear();
   emptyPosList.reserve(static_cast<size_t>(std::max(totalLine, 0)) * 2);
   for (int col = 0; col < totalLine; ++col) emptyPosList.push_back(col);
-  std::vector<TilePosData> tilePosDataList;
+  std::vector<TilePosData>& tilePosDataList = workspace.tilePosDataList;
+  tilePosDataList.clear();
   tilePosDataList.reserve(static_cast<size_t>(std::max(totalLine, 0)) * 2);
+  workspace.candidates.reserve(static_cast<size_t>(std::max(totalLine, 0)) * 2);
   for (size_t k = 0; k < chords.size(); ++k) {
     const Chord& chord = chords[k];
-    const int col = GetPutTilePos(chord.tileGenerateType, emptyPosList, totalLine, chords, static_cast<int>(k));
+    const int col =
+        GetPutTilePos(chord.tileGenerateType, emptyPosList, totalLine, chords, static_cast<int>(k), workspace.candidates);
     result[k] = col;
     RemoveTileDataList(tilePosDataList, emptyPosList, chord.startRow + 1);
     AddTileDataList(emptyPosList, tilePosDataList,
                     TilePosData{chord.tileGenerateType, chord.startRow, col, chord.length});
   }
-  return result;
 }
 
 int SongParser::GetPutTilePos(TileGenerateType generateType, const std::vector<int>& emptyPosList, int totalLine,
-                              const std::vector<Chord>& cordList, int curIndex) {
+                              const std::vector<Chord>& cordList, int curIndex, std::vector<int>& candidates) {
   switch (generateType) {
     case TileGenerateType::Normal:
     case TileGenerateType::Long:
@@ -290,7 +301,7 @@ int SongParser::GetPutTilePos(TileGenerateType generateType, const std::vector<i
       return RandomElement(emptyPosList);
     case TileGenerateType::Normal_Double:
     case TileGenerateType::Long_Double: {
-      std::vector<int> candidates;
+      candidates.clear();
       for (const int col : emptyPosList) {
         if (Contains(emptyPosList, col + 2)) candidates.push_back(col);
       }
@@ -299,7 +310,7 @@ int SongParser::GetPutTilePos(TileGenerateType generateType, const std::vector<i
     }
     case TileGenerateType::Normal_Big:
     case TileGenerateType::Long_Big: {
-      std::vector<int> candidates;
+      candidates.clear();
       for (const int col : emptyPosList) {
         if (Contains(emptyPosList, col + 1)) candidates.push_back(col);
       }

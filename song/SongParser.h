@@ -34,9 +34,20 @@ class SongParser {
   // a file that cannot be read is "Chart <file>: cannot be read".
   static std::shared_ptr<const Song> ParseChartFile(const std::filesystem::path& file, std::string* error = nullptr);
 
+  // The lists GetTilePosList works in, kept by a caller that lays charts again and again, so that
+  // once they have grown a new draw allocates nothing.
+  struct TilePosWorkspace {
+    std::vector<int> emptyPosList;
+    std::vector<TilePosData> tilePosDataList;
+    std::vector<int> candidates;
+  };
+
   // One column per chord, same index; random (engine::Random) and new at every call.
   // Doubles need totalLine ≥ 3, wide tiles totalLine ≥ 2.
   static std::vector<int> GetTilePosList(const std::vector<Chord>& chords, int totalLine);
+  // The same draw into `result` (resized to the chords), working in `workspace`.
+  static void GetTilePosList(const std::vector<Chord>& chords, int totalLine, std::vector<int>& result,
+                             TilePosWorkspace& workspace);
 
   // Far beyond any song, and small enough that a row always fits an int.
   static constexpr float kMaxChartRows = 1e8f;
@@ -53,7 +64,7 @@ class SongParser {
   static bool IsNoteKey(std::string_view key);
 
   static int GetPutTilePos(TileGenerateType generateType, const std::vector<int>& emptyPosList, int totalLine,
-                           const std::vector<Chord>& cordList, int curIndex);
+                           const std::vector<Chord>& cordList, int curIndex, std::vector<int>& candidates);
   static void RemoveTileDataList(std::vector<TilePosData>& tilePosDataList, std::vector<int>& emptyPosList, int nowrow);
   static void AddTileDataList(std::vector<int>& emptyPosList, std::vector<TilePosData>& tilePosDataList,
                               const TilePosData& addTileData);

@@ -97,12 +97,18 @@ void Engine::Step() {
     if (renderer.CaptureScreen(screenshotPath_)) Log::Info("screenshot written to " + screenshotPath_.string());
     screenshotFrame_ = -1;
   }
+  std::vector<Capture> captures = std::exchange(captures_, {});
+  for (Capture& capture : captures) capture.done(renderer.CaptureScreen(capture.pngPath));
   renderer.EndFrame();
 
   routines_.ResumeEndOfFrame();
   Input::EndFrame();
   world_.FlushDestroyed();
   SceneManager::ApplyPendingLoad();
+}
+
+void Engine::CaptureNextFrame(std::filesystem::path pngPath, std::function<void(bool)> done) {
+  captures_.push_back({std::move(pngPath), std::move(done)});
 }
 
 void Engine::ScheduleScreenshot(int frame, std::filesystem::path pngPath) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,8 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   // Writes a PNG of frame `frame` (counted by Time::frameCount) once it is drawn.
   void ScheduleScreenshot(int frame, std::filesystem::path pngPath);
+  // Writes a PNG of the next frame as it is drawn, then tells `done` whether it was written.
+  void CaptureNextFrame(std::filesystem::path pngPath, std::function<void(bool)> done);
   bool quitRequested() const { return quitRequested_ || backend_->quitRequested(); }
 
   template <typename T, typename... Args>
@@ -80,6 +83,11 @@ class Engine {
   World world_;
   int screenshotFrame_ = -1;
   std::filesystem::path screenshotPath_;
+  struct Capture {
+    std::filesystem::path pngPath;
+    std::function<void(bool)> done;
+  };
+  std::vector<Capture> captures_;
   double lastFrameStart_ = 0.0;
   double fixedAccumulator_ = 0.0;
   bool quitRequested_ = false;

@@ -75,19 +75,14 @@ void BuildPresentBox(GameObject& root) {
   tile->tileImage = image;
 }
 
-template <class T, class Kind>
-void RegisterTile(const char* name, void (*build)(GameObject&, Kind&)) {
-  engine::Templates::Register(name, [build](GameObject& root) { build(root, *root.AddComponent<T>()); });
-}
-
 }  // namespace
 
 void ClassicTemplates::Register() {
   BoardTemplates::RegisterShared();
-  RegisterTile<TileNormal>(kTileNormal, BoardTemplates::BuildShort);
-  RegisterTile<TileNormalBig>(kTileNormalBig, BoardTemplates::BuildWide);
-  RegisterTile<TileLong>(kTileLong, BoardTemplates::BuildHold);
-  RegisterTile<TileLongBig>(kTileLongBig, BoardTemplates::BuildHold);
+  BoardTemplates::RegisterTile<TileNormal>(kTileNormal, BoardTemplates::BuildShort);
+  BoardTemplates::RegisterTile<TileNormalBig>(kTileNormalBig, BoardTemplates::BuildWide);
+  BoardTemplates::RegisterTile<TileLong>(kTileLong, BoardTemplates::BuildHold);
+  BoardTemplates::RegisterTile<TileLongBig>(kTileLongBig, BoardTemplates::BuildHold);
   engine::Templates::Register(kTileStart, BuildStart);
   engine::Templates::Register(kTileReStart, BuildReStart);
   engine::Templates::Register(kTileBonus, BuildBonus);

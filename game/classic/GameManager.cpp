@@ -188,7 +188,7 @@ engine::Coroutine GameManager::GameOverSequence(int gameOverRow) {
 void GameManager::SetGameRestart() {
   GameBoardManager* board = GameBoardManager::Instance();
   board->RemoveClearedTile();
-  const int row = board->GetCurrentRow();
+  const int row = board->ResumeRow();
   board->GenerateReStartTile();
   StartCoroutine(board->MoveBoardToRow(row - 3, 0.f, false));
 }

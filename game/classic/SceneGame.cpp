@@ -1,11 +1,9 @@
 #include "game/classic/SceneGame.h"
 
-#include "data/ArtPaths.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -15,6 +13,7 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/InGameStateUI.h"
+#include "game/common/BoardTemplates.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -85,16 +84,7 @@ void SceneGame::Build() {
   canvas->AddComponent<SceneGame>();
 
   GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
-  // Between the board's background and its dividers, so it tints the lanes and not the tiles;
-  // touches pass through it to the background.
-  GameObject* view = board->gameObject().parent();
-  GameObject* glow = Stretched("AfterBackground", view);
-  glow->SetSiblingIndex(1);
-  engine::Image* afterBackground = glow->AddComponent<engine::Image>();
-  // The warm glow that fades in as the song goes on: dusk above, embers below.
-  afterBackground->sprite = engine::Resources::LoadSprite(ArtPaths::kEmberGradient);
-  afterBackground->color = {1.f, 1.f, 1.f, 0.f};
-  afterBackground->raycastTarget = false;
+  engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);
 
   InGameStateUI* stateUI = BuildStateUI(canvas);
   GameObject* extraUI = BuildExtraUI(canvas);

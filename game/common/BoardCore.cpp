@@ -70,11 +70,10 @@ void BoardCore::SetBoardData(const Song& song, int lineCount) {
   failMarkers_.clear();
 
   RefreshCanvasArea();
-  song_ = &song;
+  SetSong(song);
   createChordIndex = 0;
   boardRestartCount = 0;
   totalLine = lineCount;
-  chordList = &song.chordList;
 
   tileWidth = ReferenceWidth() / static_cast<float>(totalLine);
   tileHeight = tileWidth * tileRatio;
@@ -84,7 +83,7 @@ void BoardCore::SetBoardData(const Song& song, int lineCount) {
   GameLine::Instance()->SetLine(lineCount);
   WarmPools(static_cast<int>(std::floor(maxTileRow)) + 1);
 
-  putTilePosList = SongParser::GetTilePosList(*chordList, totalLine);
+  SongParser::GetTilePosList(*chordList, totalLine, putTilePosList, tilePosWorkspace_);
   PrepareChart();
   GenerateStartTile(song);
 
@@ -109,9 +108,14 @@ void BoardCore::WarmPools(int n) {
   pool->GenerateInAdvance(tileFailPrefab, 1);
 }
 
+void BoardCore::SetSong(const Song& song) {
+  song_ = &song;
+  chordList = &song.chordList;
+}
+
 void BoardCore::StartChartOver(float offsetY) {
   if (!chordList) return;
-  putTilePosList = SongParser::GetTilePosList(*chordList, totalLine);
+  SongParser::GetTilePosList(*chordList, totalLine, putTilePosList, tilePosWorkspace_);
   SetOffset(offsetY);
   createChordIndex = 0;
 }
@@ -243,7 +247,7 @@ void BoardCore::GenerateStartTile(const Song&) {
 }
 
 void BoardCore::GenerateReStartTile() {
-  const int row = GetCurrentRow() - 2;
+  const int row = ResumeRow() - 2;
   const int col = engine::Random::Range(0, totalLine);
   BoardTile* tile = PlaceTile(tileReStartPrefab, TileType::ReStart, kNoNotes, col, row, 1);
   if (!tile) return;

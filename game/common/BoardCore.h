@@ -9,6 +9,7 @@
 #include "song/Chord.h"
 #include "song/Note.h"
 #include "song/RunTempo.h"
+#include "song/SongParser.h"
 
 namespace engine {
 class Canvas;
@@ -94,6 +95,9 @@ class BoardCore : public RunTempo {
   engine::Coroutine MoveBoardToRow(int row, float OffsetY, bool playAnimation);
   void RemoveClearedTile();
   int GetCurrentRow() const;
+  // The row a stopped run goes on from, where the restart tile is laid below; the lowest tile's by
+  // default.
+  virtual int ResumeRow() const { return GetCurrentRow(); }
   float GetTileHeight() const;
   float GetRowStartViewPortPos(int line) const;
 
@@ -120,6 +124,8 @@ class BoardCore : public RunTempo {
 
   // Draws new columns and moves the board to `offsetY` to lay the chart again from its first chord.
   void StartChartOver(float offsetY);
+  // The chart laid from now on; the song must outlive the board's use of it.
+  void SetSong(const Song& song);
   // Takes a tile from the pool onto the board, filled and stamped; nullptr when the pool has none.
   BoardTile* PlaceTile(const std::string& prefab, TileType tileType, const std::vector<Note>& notes, int col, int row,
                        int length);
@@ -158,6 +164,7 @@ class BoardCore : public RunTempo {
   std::vector<Note> leftNotes_;
   std::vector<Note> rightNotes_;
   std::vector<engine::GameObject*> failMarkers_;
+  SongParser::TilePosWorkspace tilePosWorkspace_;
 };
 
 }  // namespace emberglen

@@ -265,6 +265,15 @@ GameObject* BoardTemplates::CreateBoardView(GameObject* parent) {
   return boardObject;
 }
 
+Image* BoardTemplates::AddAfterBackground(BoardCore& board) {
+  GameObject* glow = GameObject::Create("AfterBackground", board.gameObject().parent());
+  glow->transform().Stretch();
+  glow->SetSiblingIndex(1);
+  Image* afterBackground = AddImage(*glow, engine::Resources::LoadSprite(ArtPaths::kEmberGradient), Color::white(), false, false);
+  afterBackground->color = {1.f, 1.f, 1.f, 0.f};
+  return afterBackground;
+}
+
 void BoardTemplates::ConnectBackground(GameObject& boardObject, BoardCore& board) {
   if (auto* background = boardObject.parent()->GetComponentInChildren<BoardBackground>()) background->board = &board;
 }

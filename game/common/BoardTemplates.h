@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -51,9 +53,19 @@ class BoardTemplates {
 
   // The templates every board shares: the fail marker, the hold tile's sound spot and the divider.
   static void RegisterShared();
+  // Registers the template `name` as a tile of class `T` built by `build` (one of the builders above,
+  // or a mode's own on top of one).
+  template <class T, class Build>
+  static void RegisterTile(const std::string& name, Build build) {
+    engine::Templates::Register(name, [build](engine::GameObject& root) { build(root, *root.AddComponent<T>()); });
+  }
 
   // The board's view inside `parent` (stretched over it): the dark background that takes touches
   // on empty space, the column dividers (GameLine) and the scrolling board, a `Board`.
+  // The warm glow between the board's background and its dividers that fades in as a song goes on:
+  // it tints the lanes, not the tiles, and lets touches through.
+  static engine::Image* AddAfterBackground(BoardCore& board);
+
   template <class Board>
   static Board* CreateBoard(engine::GameObject* parent) {
     engine::GameObject* holder = CreateBoardView(parent);

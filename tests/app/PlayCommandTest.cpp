@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "app/PlayCommand.h"
+#include "data/PlayerDataManager.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/support/EngineFixture.h"
 
@@ -33,14 +36,15 @@ class PlayCommand : public ::testing::Test {
     std::filesystem::remove_all(folder_);
   }
 
-  PlayResult Play(const std::filesystem::path& chart, const std::string& mode, std::optional<int> missAt = {}) {
+  PlayResult Play(const std::filesystem::path& chart, const std::string& mode, std::optional<int> missAt = {},
+                  uint64_t seed = 5) {
     CommandLine options;
     options.command = "play";
     options.headless = options.autoplay = true;
     options.chart = chart;
     options.mode = mode;
     options.missAt = missAt;
-    options.seed = 5;
+    options.seed = seed;
     options.dataDir = folder_ / "data";
     std::ostringstream out, err;
     PlayResult result;
@@ -88,6 +92,34 @@ TEST_F(PlayCommand, AMissedRowEndsTheRunInAGameOver) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.line["result"], "gameover");
   EXPECT_LT(r.line["tier"].get<int>(), 3);
+}
+
+// The speed challenge over the shipped Hard songs: three songs, then a miss a few chords into the
+// fourth; the best and the play count land in the saved record.
+TEST_F(PlayCommand, ASpeedRunPlaysThreeSongsAndKeepsItsBest) {
+  const PlayResult r = Play({}, "Speed", {}, 3);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.line["result"], "gameover");
+  EXPECT_EQ(r.line["songsCompleted"], 3);
+  const float score = r.line["score"].get<float>();
+  EXPECT_GT(score, 3.f);
+  EXPECT_LT(score, 4.f);
+  EXPECT_EQ(r.line["jewels"].get<int>(), 2 * r.line["tier"].get<int>() + 2);
+
+  engine::EngineOptions saved;
+  saved.platform.dataFolder = folder_ / "data";
+  engine::Engine reopened(std::make_unique<engine::HeadlessBackend>(), saved);
+  const PlayerDataManager& record = *PlayerDataManager::Instance();
+  EXPECT_NEAR(record.GetSpeedChallengeScore(), score, 0.005f);
+  EXPECT_EQ(record.GetSpeedChallengePlayCount(), 1);
+}
+
+TEST_F(PlayCommand, ASpeedRunMissedAtRowTwelveScoresBelowOneSong) {
+  const PlayResult r = Play({}, "Speed", 12, 3);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.line["songsCompleted"], 0);
+  EXPECT_LT(r.line["score"].get<float>(), 1.f);
+  EXPECT_EQ(r.line["jewels"].get<int>(), 2 * r.line["tier"].get<int>() + 2);
 }
 
 TEST_F(PlayCommand, ABadChartExitsWithTwoAndSaysWhy) {

@@ -32,9 +32,20 @@ void HeadlessRenderer::DestroyTexture(TextureId texture) {
   --liveTextures_;
 }
 
+// Nothing is drawn, so the picture is the frame's clear colour at the output's size: what a capture
+// of a headless run can honestly show.
 bool HeadlessRenderer::CaptureScreen(const std::filesystem::path& pngPath) {
-  Log::Warning("no screen to capture in headless mode: " + pngPath.string());
-  return false;
+  const int width = std::max(1, static_cast<int>(size_.x));
+  const int height = std::max(1, static_cast<int>(size_.y));
+  ImageData image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+  const auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  for (size_t i = 0; i < image.rgba.size(); i += 4) {
+    image.rgba[i] = channel(clear_.r);
+    image.rgba[i + 1] = channel(clear_.g);
+    image.rgba[i + 2] = channel(clear_.b);
+    image.rgba[i + 3] = 255;
+  }
+  return SavePng(image, pngPath);
 }
 
 namespace {

@@ -16,7 +16,11 @@ class HeadlessRenderer : public IRenderer {
   HeadlessRenderer();
   TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
   void DestroyTexture(TextureId texture) override;
-  void BeginFrame(Color) override { trianglesLastFrame_ = 0; drawCallsLastFrame_ = 0; }
+  void BeginFrame(Color clear) override {
+    clear_ = clear;
+    trianglesLastFrame_ = 0;
+    drawCallsLastFrame_ = 0;
+  }
   void SetClip(const Rect*) override {}
   void DrawTriangles(TextureId, std::span<const Vertex>, std::span<const int> indices) override {
     trianglesLastFrame_ += indices.size() / 3;
@@ -33,6 +37,7 @@ class HeadlessRenderer : public IRenderer {
 
  private:
   Vector2 size_{540.f, 960.f};
+  Color clear_ = Color::black();
   // Sizes by id (id - 1 indexes it); freed ids are handed out again, so text that changes every
   // frame does not grow anything.
   std::vector<std::pair<int, int>> textures_;

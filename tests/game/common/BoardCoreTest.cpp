@@ -63,11 +63,6 @@ class StandInBoard : public BoardCore {
   }
 };
 
-template <class T, class Build>
-void RegisterTile(const std::string& name, Build build) {
-  engine::Templates::Register(name, [build](engine::GameObject& root) { build(root, *root.AddComponent<T>()); });
-}
-
 class BoardFromTheCore : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -77,12 +72,12 @@ class BoardFromTheCore : public engine::testing::EngineFixture {
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>();
     board = BoardTemplates::CreateBoard<StandInBoard>(canvas);
-    RegisterTile<ShortTile>(board->tileNormalPrefab, BoardTemplates::BuildShort);
-    RegisterTile<WideTile>(board->tileNormalBigPrefab, BoardTemplates::BuildWide);
-    RegisterTile<HoldTile>(board->tileLongPrefab, BoardTemplates::BuildHold);
-    RegisterTile<WideHoldTile>(board->tileLongBigPrefab, BoardTemplates::BuildHold);
-    RegisterTile<StartTile>(board->tileStartPrefab, BoardTemplates::BuildStart);
-    RegisterTile<RestartTile>(board->tileReStartPrefab, BoardTemplates::BuildRestart);
+    BoardTemplates::RegisterTile<ShortTile>(board->tileNormalPrefab, BoardTemplates::BuildShort);
+    BoardTemplates::RegisterTile<WideTile>(board->tileNormalBigPrefab, BoardTemplates::BuildWide);
+    BoardTemplates::RegisterTile<HoldTile>(board->tileLongPrefab, BoardTemplates::BuildHold);
+    BoardTemplates::RegisterTile<WideHoldTile>(board->tileLongBigPrefab, BoardTemplates::BuildHold);
+    BoardTemplates::RegisterTile<StartTile>(board->tileStartPrefab, BoardTemplates::BuildStart);
+    BoardTemplates::RegisterTile<RestartTile>(board->tileReStartPrefab, BoardTemplates::BuildRestart);
     run = engine::GameObject::Create("Run")->AddComponent<StandInRun>();
     run->board = board;
     bot = engine::GameObject::Create("Bot")->AddComponent<AutoPlayer>();

@@ -1,0 +1,124 @@
+#include "game/speed/SceneSpeedChallengeGame.h"
+
+#include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
+#include "data/Palette.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/PopupStyle.h"
+#include "frame/SceneControlManager.h"
+#include "frame/UIManager.h"
+#include "game/common/BoardTemplates.h"
+#include "game/common/TierUI.h"
+#include "game/speed/SpeedChallengeGameBoardManager.h"
+#include "game/speed/SpeedChallengeGameManager.h"
+#include "game/speed/SpeedChallengeTemplates.h"
+#include "game/speed/SpeedChallengeUI.h"
+#include "services/AdNetworkManager.h"
+
+namespace emberglen {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Text;
+using engine::Vector2;
+
+Text* Label(GameObject* parent, const char* name, Vector2 position, Vector2 size, float fontSize, Color color,
+            Vector2 anchor = {0.5f, 1.f}) {
+  GameObject* o = PopupStyle::Box(name, parent, position, size, anchor);
+  Text* label = o->AddComponent<Text>();
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  label->outlineColor = Palette::Get(Hue::Night);
+  label->outlineDistance = 4.f;
+  label->raycastTarget = false;
+  return label;
+}
+
+SpeedChallengeUI* BuildTexts(GameObject* canvas) {
+  GameObject* root = GameObject::Create("SpeedChallengeUI", canvas);
+  root->transform().Stretch();
+  SpeedChallengeUI* ui = root->AddComponent<SpeedChallengeUI>();
+  ui->textScore = Label(root, "Score", {0.f, -140.f}, {700.f, 160.f}, 120.f, Color::white());
+  GameObject* tier = PopupStyle::Box("Tier", root, {0.f, -260.f}, {300.f, 80.f}, {0.5f, 1.f});
+  ui->tierUI = TierUI::Create(tier, 70.f, 14.f);
+  ui->textMoreFaster = Label(root, "MoreFaster", {0.f, 300.f}, {1000.f, 140.f}, 100.f, Palette::Get(Hue::Glow),
+                             {0.5f, 0.5f});
+  return ui;
+}
+
+// The ready screen's records, above the start tile; hidden once the run starts.
+GameObject* BuildScorePanel(GameObject* canvas, SpeedChallengeUI* ui) {
+  GameObject* panel = PopupStyle::Box("ScorePanel", canvas, {0.f, 180.f}, {860.f, 230.f}, {0.5f, 0.5f});
+  PopupStyle::Rounded(panel, 40, Palette::Get(Hue::Ink).WithAlpha(0.8f));
+  ui->textWorldRecord = Label(panel, "WorldRecord", {0.f, -60.f}, {800.f, 80.f}, 54.f, Palette::Get(Hue::Glow));
+  ui->textMyRecord = Label(panel, "MyRecord", {0.f, -150.f}, {800.f, 80.f}, 54.f, Color::white());
+  return panel;
+}
+
+GameObject* BuildHomeButton(GameObject* canvas, SceneSpeedChallengeGame* scene) {
+  GameObject* home = PopupStyle::Box("HomeButton", canvas, {90.f, -90.f}, {130.f, 130.f}, {0.f, 1.f});
+  engine::Image* face = PopupStyle::Rounded(home, 65, Palette::Get(Hue::Ink).WithAlpha(0.85f), true);
+  PopupStyle::Picture(PopupStyle::Box("Icon", home, {}, {80.f, 80.f}), engine::Resources::LoadSprite(ArtPaths::kHome));
+  engine::Button* button = home->AddComponent<engine::Button>();
+  button->SetTargetGraphic(face);
+  button->onClick.AddListener([scene] { scene->GoToLobby(); });
+  return home;
+}
+
+}  // namespace
+
+void SceneSpeedChallengeGame::Register() { engine::SceneManager::Register(kSceneName, Build); }
+
+void SceneSpeedChallengeGame::Build() {
+  SpeedChallengeTemplates::Register();
+
+  // Assembled inactive so every behaviour wakes with its references already set.
+  GameObject* canvas = GameObject::Create(kSceneName);
+  canvas->SetActive(false);
+  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  auto* scene = canvas->AddComponent<SceneSpeedChallengeGame>();
+
+  SpeedChallengeGameBoardManager* board = SpeedChallengeTemplates::CreateBoard(canvas);
+  engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);
+  SpeedChallengeUI* texts = BuildTexts(canvas);
+  GameObject* scorePanel = BuildScorePanel(canvas, texts);
+  GameObject* homeButton = BuildHomeButton(canvas, scene);
+
+  auto* run = canvas->AddComponent<SpeedChallengeGameManager>();
+  run->afterBackground = afterBackground;
+  run->speedChallengeUI = texts;
+  run->scorePanel = scorePanel;
+  run->homeButton = homeButton;
+
+  canvas->SetActive(true);
+}
+
+void SceneSpeedChallengeGame::SetCurrencyLayer() {
+  UIManager* ui = UIManager::Instance();
+  ui->HideJewelCurrencyLayer();
+  ui->HideGetJewelByAdLayer();
+}
+
+void SceneSpeedChallengeGame::GoToLobby() {
+  SceneControlManager::Instance()->LoadSceneAsync(SceneType::Lobby, LoadingType::Fade_Default, 1.f);
+}
+
+void SceneSpeedChallengeGame::Start() {
+  SetCurrencyLayer();
+  AdNetworkManager::Instance()->HideBannerAd();
+  engine::Time::SetTargetFrameRate(kFPS);
+}
+
+}  // namespace emberglen

@@ -57,6 +57,12 @@ float Text::preferredHeight() const {
   return Measure(wrap ? transform().rect().width : 0.f).y;
 }
 
+void Text::ReserveText(size_t bytes) {
+  text.reserve(bytes);
+  wanted_.text.reserve(bytes);
+  rendered_.text.reserve(bytes);
+}
+
 void Text::Draw(UiDrawContext& context) {
   const Vector2 scale = context.pixelScale();
   const Rect& rect = context.rect();

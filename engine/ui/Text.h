@@ -40,6 +40,10 @@ class Text : public Graphic {
   // The size last rasterised, in output pixels (after best fit); 0 before the first draw.
   int renderedPixelSize() const { return fittedSize_; }
 
+  // Makes room for texts up to `bytes` long, so a label that cycles through known texts allocates
+  // nothing when a longer one first shows.
+  void ReserveText(size_t bytes);
+
   void Draw(UiDrawContext& context) override;
 
  protected:

@@ -66,7 +66,7 @@ void SpeedChallengeUI::Init() {
   if (textMoreFaster) {
     size_t longest = 0;
     for (const std::string& step : stepTexts_) longest = std::max(longest, step.size());
-    textMoreFaster->text.reserve(longest);
+    textMoreFaster->ReserveText(longest);
   }
   const float best = PlayerDataManager::Instance()->GetSpeedChallengeScore();
   const float world = std::max(GameDataManager::Instance()->speedChallengeWorldRecord, best);

@@ -124,7 +124,7 @@ struct CapturedAudio {
   // rang before it: the frame-to-frame difference of the mix is quiet while notes only ring and
   // jumps where a new note's attack begins, so this finds that frame to a few samples.
   uint64_t RefineOnset(uint64_t coarse) const {
-    constexpr uint64_t kBefore = 512, kAfter = 256, kBackground = 1024, kRun = 16;
+    constexpr uint64_t kBefore = 512, kAfter = 256, kBackground = 1024, kRun = 16, kSwell = 128;
     const uint64_t frames = stream.samples.size() / 2;
     if (coarse < kBefore + kBackground + 1 || coarse + kAfter + kRun >= frames) return coarse;
     const auto rise = [&](uint64_t f) {
@@ -149,7 +149,9 @@ struct CapturedAudio {
         for (uint64_t h = g - kRun; h < g; ++h) sum += rise(h);
         return sum / kRun;
       };
-      while (begin > from && windowBefore(begin) > 1.5 * background + 2.0) --begin;
+      // An attack swells over a few milliseconds at most; further back is what rang before it.
+      const uint64_t earliest = f > from + kSwell ? f - kSwell : from;
+      while (begin > earliest && windowBefore(begin) > 1.5 * background + 2.0) --begin;
       return begin;
     }
     return coarse;

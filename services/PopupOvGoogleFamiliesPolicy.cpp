@@ -79,7 +79,7 @@ engine::Coroutine PopupOvGoogleFamiliesPolicy::CheckServer(bool valueOnly) {
   }
   while (!SceneTitle::isInitComplete) co_await engine::NextFrame{};
 
-  engine::Log::Info("[AgeGate] server reply: " + replyText);
+  engine::Log::Info("[AgeGate] server reply: " + engine::Log::Quote(replyText));
   if (ParseShowPopup(replyText)) ShowPopup = true;
   if (!ShowPopup || valueOnly) {
     OnPressAccept();

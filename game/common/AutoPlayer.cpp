@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "frame/PopupManager.h"
 #include "game/common/BoardCore.h"
 #include "game/common/BoardRunHost.h"
 #include "game/common/BoardTile.h"
@@ -25,6 +26,8 @@ void AutoPlayer::LateUpdate() {
   BoardCore* board = BoardCore::Current();
   if (!board || !board->runHost()) return;
   LiftFingers(*board);
+  // A dialog over the board is the player's to answer (a pause waits for them to resume).
+  if (PopupManager::HasInstance() && PopupManager::Instance()->GetCurrentPopup()) return;
   TouchTiles(*board);
 }
 

@@ -46,6 +46,7 @@ void KeyboardLanes::OnKey(const engine::KeyEvent& event) {
   const auto slot = static_cast<size_t>(*lane);
   if (event.down && !down_[slot]) {
     down_[slot] = true;
+    keysUsed_ = true;
     pressedAt_[slot] = LaneTouchPoint(*lane);
     Input::HandlePointer({PointerEvent::Type::Down, kFirstPointerId + *lane, pressedAt_[slot]});
   } else if (!event.down && down_[slot]) {

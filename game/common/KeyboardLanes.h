@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -19,6 +20,9 @@ class KeyboardLanes : public engine::Behaviour {
 
   LaneKeyBindings bindings;
 
+  // Whether a lane key has touched a board since the last call; the count starts again.
+  static bool TakeKeysUsed() { return std::exchange(keysUsed_, false); }
+
  protected:
   void Awake() override;
   void OnEnable() override;
@@ -27,6 +31,8 @@ class KeyboardLanes : public engine::Behaviour {
  private:
   void OnKey(const engine::KeyEvent& event);
   engine::Vector2 LaneTouchPoint(int lane) const;
+
+  static inline bool keysUsed_ = false;
 
   int listener_ = 0;
   std::array<bool, LaneKeyBindings::kLanes> down_{};

@@ -41,7 +41,7 @@ namespace {
 constexpr int kDefaultScreenshotFrames = 30;
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
-  if (cl.headless) return std::make_unique<engine::HeadlessBackend>();
+  if (cl.headless) return std::make_unique<engine::HeadlessBackend>(1.0 / cl.frameRate);
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
@@ -143,6 +143,7 @@ int Main(int argc, char** argv) {
   options.platform.dataFolder = cl.dataDir;
   options.platform.language = cl.lang;
   options.seed = cl.seed;
+  options.targetFrameRate = cl.frameRate;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 

@@ -70,11 +70,13 @@ void OpenAtOnce(const std::string& scene) {
   engine::SceneManager::LoadScene(scene);
 }
 
-// The desktop's lane keys play every run; the bot plays when asked.
+// The desktop's lane keys play every run; the bot plays when asked, and what it plays is not the
+// player's progress.
 void AddPlayers(const CommandLine& cl) {
   engine::GameObject* players = engine::GameObject::Create("Players");
   engine::DontDestroyOnLoad(players);
   players->AddComponent<KeyboardLanes>();
+  SceneGame::practiceRuns = cl.autoplay;
   if (cl.autoplay) {
     auto* bot = players->AddComponent<AutoPlayer>();
     bot->startMode = cl.mode == "Crown" ? ModeType::Crown : ModeType::Star;

@@ -70,7 +70,7 @@ void IRVManager::OnDestroy() {
 void IRVManager::netStatusChanged(Status status) {
   engine::Log::Info(std::string("InternetReachabilityVerifier.Status  = ") + engine::ToString(status));
   if (status == Status::Error) {
-    engine::Log::Info("netStatusChanged() / error  = " + internetReachabilityVerifier->lastError());
+    engine::Log::Info("netStatusChanged() / error  = " + engine::Log::Quote(internetReachabilityVerifier->lastError()));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
+#include "frame/WebLink.h"
 #include "services/AppEventManager.h"
 #include "services/SceneTitle.h"
 
@@ -78,7 +79,7 @@ engine::Coroutine PopupOvGoogleFamiliesPolicy::CheckServer(bool valueOnly) {
   }
   while (!SceneTitle::isInitComplete) co_await engine::NextFrame{};
 
-  engine::Log::Info("[AgeGate] server reply: " + replyText);
+  engine::Log::Info("[AgeGate] server reply: " + engine::Log::Quote(replyText));
   if (ParseShowPopup(replyText)) ShowPopup = true;
   if (!ShowPopup || valueOnly) {
     OnPressAccept();
@@ -122,9 +123,9 @@ void PopupOvGoogleFamiliesPolicy::OnPressAccept() {
   engine::Destroy(&gameObject());
 }
 
-void PopupOvGoogleFamiliesPolicy::OnPressOutLinkPP() { engine::Platform::OpenURL(URLOutLinkForPP); }
+void PopupOvGoogleFamiliesPolicy::OnPressOutLinkPP() { WebLink::Open(URLOutLinkForPP); }
 
-void PopupOvGoogleFamiliesPolicy::OnPressOutLinkTS() { engine::Platform::OpenURL(URLOutLinkForTS); }
+void PopupOvGoogleFamiliesPolicy::OnPressOutLinkTS() { WebLink::Open(URLOutLinkForTS); }
 
 void PopupOvGoogleFamiliesPolicy::SendAgeGateAppEvent() {
   PlayerDataManager* player = PlayerDataManager::Instance();

@@ -12,6 +12,7 @@ struct SceneState {
   std::map<std::string, SceneManager::Builder, std::less<>> builders;
   std::string active;
   std::string pending;
+  int loads = 0;
 };
 
 SceneState& State() {
@@ -35,6 +36,7 @@ void SceneManager::LoadScene(std::string_view name) {
 
 const std::string& SceneManager::activeSceneName() { return State().active; }
 bool SceneManager::loadPending() { return !State().pending.empty(); }
+int SceneManager::loadCount() { return State().loads; }
 
 bool SceneManager::ApplyPendingLoad() {
   SceneState& s = State();
@@ -45,6 +47,7 @@ bool SceneManager::ApplyPendingLoad() {
   world.DestroySceneObjects();
   world.FlushDestroyed();
   s.active = name;
+  ++s.loads;
   s.builders.find(name)->second();
   return true;
 }
@@ -52,6 +55,7 @@ bool SceneManager::ApplyPendingLoad() {
 void SceneManager::Reset() {
   State().active.clear();
   State().pending.clear();
+  State().loads = 0;
 }
 
 }  // namespace engine

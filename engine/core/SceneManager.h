@@ -16,6 +16,8 @@ class SceneManager {
   static bool Has(std::string_view name);
   static void LoadScene(std::string_view name);
   static const std::string& activeSceneName();
+  // How many scene loads have been applied since the start (or the last Reset).
+  static int loadCount();
   static bool loadPending();
 
   // Engine side: performs a pending load. Returns true if one happened.

@@ -20,7 +20,7 @@ struct WebRequest::State {
   void Finish(WebResult finished) {
     result = std::move(finished);
     done = true;
-    if (!result.ok) Log::Warning("web request " + description + " failed: " + result.error);
+    if (!result.ok) Log::Warning("web request " + Log::Quote(description) + " failed: " + Log::Quote(result.error));
     // A callback may add another; that one runs at once from OnComplete.
     for (auto& callback : std::exchange(callbacks, {})) callback(result);
   }

@@ -1,10 +1,10 @@
 #include "game/classic/PopupGoToReview.h"
 
 #include "data/PlayerDataManager.h"
-#include "engine/platform/Platform.h"
 #include "frame/GameDefine.h"
 #include "frame/TextFormat.h"
 #include "frame/UIManager.h"
+#include "frame/WebLink.h"
 #include "game/classic/GameManager.h"
 #include "game/common/TierInfo.h"
 
@@ -32,7 +32,7 @@ void PopupGoToReview::SetCurrencyLayer() { UIManager::Instance()->SetJewelCurren
 void PopupGoToReview::GoToReview() {
   OnPopupClose();
   PlayerDataManager::Instance()->SetReview();
-  engine::Platform::OpenURL(TextFormat::Format(kStorePageFormat, GameDefine::gamePackageName()));
+  WebLink::Open(TextFormat::Format(kStorePageFormat, GameDefine::gamePackageName()));
 }
 
 }  // namespace emberglen

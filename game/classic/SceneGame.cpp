@@ -3,6 +3,7 @@
 #include "data/ArtPaths.h"
 #include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "data/ScratchRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -72,9 +73,11 @@ GameObject* BuildExtraUI(GameObject* canvas) {
 
 }  // namespace
 
-void SceneGame::Register() { engine::SceneManager::Register(kSceneName, Build); }
+void SceneGame::Register() {
+  engine::SceneManager::Register(kSceneName, [] { Build(); });
+}
 
-void SceneGame::Build() {
+void SceneGame::Build(bool practice) {
   ClassicTemplates::Register();
 
   // Assembled inactive so every behaviour wakes with its references already set.
@@ -84,6 +87,8 @@ void SceneGame::Build() {
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
   canvas->AddComponent<SceneGame>();
+  // After the scene object, which brings up the record it sets aside.
+  if (practice) canvas->AddComponent<ScratchRecord>();
 
   GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
   // Between the board's background and its dividers, so it tints the lanes and not the tiles;

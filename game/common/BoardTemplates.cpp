@@ -17,6 +17,7 @@
 #include "game/common/FootPrintAnimator.h"
 #include "game/common/GameLine.h"
 #include "game/common/HoldTile.h"
+#include "game/common/LaneKeyLabels.h"
 #include "game/common/RestartTile.h"
 #include "game/common/ShortTile.h"
 #include "game/common/StartTile.h"
@@ -263,11 +264,21 @@ GameObject* BoardTemplates::CreateBoardView(GameObject* parent) {
   GameObject* boardObject = GameObject::Create("Board", view);
   boardObject->transform().Stretch();
   boardObject->transform().pivot = {0.f, 0.f};
+  // Over the tiles that pass them; they take no touches.
+  LaneKeyLabels::Create(view);
   return boardObject;
 }
 
 void BoardTemplates::ConnectBackground(GameObject& boardObject, BoardCore& board) {
   if (auto* background = boardObject.parent()->GetComponentInChildren<BoardBackground>()) background->board = &board;
+}
+
+void BoardTemplates::ConnectLaneKeys(GameObject& boardObject, BoardCore& board) {
+  // Scenes assemble their tree inactive.
+  if (auto* keys = boardObject.parent()->GetComponentInChildren<LaneKeyLabels>(true)) {
+    keys->board = &board;
+    board.laneKeyLabels = keys;
+  }
 }
 
 }  // namespace emberglen

@@ -53,12 +53,14 @@ class BoardTemplates {
   static void RegisterShared();
 
   // The board's view inside `parent` (stretched over it): the dark background that takes touches
-  // on empty space, the column dividers (GameLine) and the scrolling board, a `Board`.
+  // on empty space, the column dividers (GameLine), the scrolling board, a `Board`, and the lane
+  // keys over it.
   template <class Board>
   static Board* CreateBoard(engine::GameObject* parent) {
     engine::GameObject* holder = CreateBoardView(parent);
     Board* board = holder->AddComponent<Board>();
     ConnectBackground(*holder, *board);
+    ConnectLaneKeys(*holder, *board);
     return board;
   }
 
@@ -66,6 +68,7 @@ class BoardTemplates {
   // Returns the object the board goes on.
   static engine::GameObject* CreateBoardView(engine::GameObject* parent);
   static void ConnectBackground(engine::GameObject& boardObject, BoardCore& board);
+  static void ConnectLaneKeys(engine::GameObject& boardObject, BoardCore& board);
 };
 
 }  // namespace emberglen

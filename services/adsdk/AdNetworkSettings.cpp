@@ -23,6 +23,11 @@ AdNetworkSettings AdNetworkSettings::FromJson(const nlohmann::json& values) {
   settings.rewardedSeconds = std::max(0.f, Number(values, "rewardedSeconds", settings.rewardedSeconds));
   settings.interstitialCloseDelay =
       std::max(0.f, Number(values, "interstitialCloseDelay", settings.interstitialCloseDelay));
+  settings.interstitialCapSeconds =
+      std::max(0.f, Number(values, "interstitialCapSeconds", settings.interstitialCapSeconds));
+  if (const auto around = values.find("interstitialCapAroundSceneChange"); around != values.end() && around->is_boolean()) {
+    settings.interstitialCapAroundSceneChange = around->get<bool>();
+  }
   return settings;
 }
 

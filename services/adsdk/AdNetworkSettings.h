@@ -17,6 +17,11 @@ struct AdNetworkSettings {
   float rewardedSeconds = 5.f;
   // An interstitial can be closed only after this long.
   float interstitialCloseDelay = 2.f;
+  // The frequency cap on interstitials: none within this many seconds of the last one shown...
+  float interstitialCapSeconds = 90.f;
+  // ...and none in the scene right after the one the last was shown in (the result's advert and
+  // the lobby's on one way back).
+  bool interstitialCapAroundSceneChange = true;
 
   // The shipped settings; defaults for a missing file or field.
   static AdNetworkSettings Load();

@@ -8,6 +8,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "services/adsdk/AdOverlay.h"
@@ -31,6 +32,9 @@ struct Runtime {
   std::shared_ptr<char> session = std::make_shared<char>(0);
   bool initialized = false;
   bool pauseOnBackground = false;
+  // When and in which scene load the last interstitial showed; none yet.
+  std::optional<double> lastInterstitialAt;
+  int lastInterstitialScene = 0;
 
   // The worker outlives a process that exits without tearing its engine down; joined here.
   ~Runtime() { worker.reset(); }
@@ -87,7 +91,22 @@ void MobileAds::Shutdown() {
   runtime.session = std::make_shared<char>(0);
   runtime.initialized = false;
   runtime.pauseOnBackground = false;
+  runtime.lastInterstitialAt.reset();
   MediationPartner::Reset();
+}
+
+bool MobileAds::InterstitialCapped() {
+  const Runtime& runtime = TheRuntime();
+  if (!runtime.lastInterstitialAt) return false;
+  const AdNetworkSettings& cap = settings();
+  if (engine::Time::unscaledTime() - *runtime.lastInterstitialAt < cap.interstitialCapSeconds) return true;
+  return cap.interstitialCapAroundSceneChange && engine::SceneManager::loadCount() == runtime.lastInterstitialScene + 1;
+}
+
+void MobileAds::InterstitialShown() {
+  Runtime& runtime = TheRuntime();
+  runtime.lastInterstitialAt = engine::Time::unscaledTime();
+  runtime.lastInterstitialScene = engine::SceneManager::loadCount();
 }
 
 AdWorker& MobileAds::Worker() {
@@ -101,6 +120,11 @@ AdOverlay& MobileAds::Overlay() {
   Runtime& runtime = TheRuntime();
   if (!runtime.overlay) runtime.overlay = AdOverlay::Create();
   return *runtime.overlay.get();
+}
+
+bool MobileAds::IsFullScreenAdOpen() {
+  const AdOverlay* overlay = TheRuntime().overlay.get();
+  return overlay && overlay->IsFullScreenOpen();
 }
 
 std::shared_ptr<RewardBasedVideoAd> MobileAds::RewardedVideo() {

@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputEvents.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,6 +37,7 @@
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/PopupRewardAd.h"
 #include "game/common/AutoPlayer.h"
+#include "game/common/LaneKeyLabels.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/SceneLobby.h"
@@ -134,14 +136,18 @@ class ScreenTexts : public ::testing::Test {
   }
 
   // Every label on screen, with the path of its object, that shows more than marked texts and
-  // numbers. The game's title is the one label the table does not write: it is the title art's.
+  // numbers. The table writes neither the game's title, which is the title art's, nor the lane keys,
+  // which are the player's own bindings.
   static std::vector<std::string> StrayTexts(int& markedLabels) {
     std::vector<std::string> stray;
     for (const auto& root : engine::World::Current().roots()) {
       std::vector<engine::Text*> labels;
       root->GetComponentsInChildren(labels);
       for (const engine::Text* label : labels) {
-        if (!label->enabled() || label->text.empty() || label->gameObject().GetComponent<TitleText>()) continue;
+        if (!label->enabled() || label->text.empty() || label->gameObject().GetComponent<TitleText>() ||
+            label->gameObject().GetComponentInParent<LaneKeyLabels>()) {
+          continue;
+        }
         bool marked = false;
         const std::string rest = WithoutMarkedPieces(label->text, marked);
         if (marked) ++markedLabels;
@@ -241,6 +247,13 @@ class ScreenTexts : public ::testing::Test {
     return nullptr;
   }
 
+  void PressBack() {
+    game_->backend().InjectKey({engine::KeyCode::Escape, true, false});
+    Step();
+    game_->backend().InjectKey({engine::KeyCode::Escape, false, false});
+    Step();
+  }
+
   // The bot that plays the run, missing the first tile of `missAtRow`.
   AutoPlayer* Bot(int missAtRow) {
     GameObject* holder = GameObject::Create("ScreenTextsBot");
@@ -256,7 +269,7 @@ class ScreenTexts : public ::testing::Test {
 };
 
 // A first start: the age gate, the tutorial into the first run, the continue offer and its advert,
-// the restart tile, the jewels-for-a-video offer, the result and the review prompt.
+// the restart tile, the pause panel, the jewels-for-a-video offer, the result and the review prompt.
 TEST_F(ScreenTexts, FirstSessionShowsOnlyTableTexts) {
   PopupOvGoogleFamiliesPolicy::ShowPopup = true;
   PassTheAgeGate();
@@ -295,6 +308,14 @@ TEST_F(ScreenTexts, FirstSessionShowsOnlyTableTexts) {
   ASSERT_TRUE(StepUntil([] { return !OpenAdvert() && !Top(); }, 200));
   Step(10);
   ExpectTableTextsOnly("paused on the restart tile");
+
+  PressBack();
+  ASSERT_TRUE(StepUntil([] { return TopIs(PopupType::PopupPause); }, 100));
+  Step(20);
+  ExpectTableTextsOnly("the pause panel");
+  PressBack();
+  ASSERT_TRUE(StepUntil([] { return !Top(); }, 100));
+  Step(10);
 
   engine::Destroy(&bot->gameObject());
   bot = Bot(GameBoardManager::Instance()->GetCurrentRow() + 6);

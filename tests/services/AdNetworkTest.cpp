@@ -9,6 +9,7 @@
 #include "frame/PopupCommon.h"
 #include "frame/PopupWarning.h"
 #include "frame/SceneControlManager.h"
+#include "engine/core/SceneManager.h"
 #include "tests/services/AdsFixture.h"
 
 namespace emberglen {
@@ -153,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoVideoReady,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdNetwork, InterstitialClosesOnlyAfterItsDelayAndTheNextOneLoads) {
+  adsdk::MobileAds::settings().interstitialCapSeconds = 0.f;
   StartAds();
   const adsdk::InterstitialAd* first = admob().interstitial.get();
   ASSERT_TRUE(ads().ShowInterstitial(InterstitialADPlcacement::Result));
@@ -189,6 +191,45 @@ TEST_F(AdNetwork, InterstitialClosesOnlyAfterItsDelayAndTheNextOneLoads) {
   ASSERT_TRUE(ads().ShowInterstitial(InterstitialADPlcacement::Retry));
   EXPECT_EQ(ads().showInterstitialCount, 2);
 }
+
+// Where the next interstitial is asked for after one was shown: seconds later, scene loads later.
+struct CapCase {
+  const char* name;
+  float seconds;
+  int sceneLoads;
+  bool shows;
+};
+void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
+
+class InterstitialCap : public AdNetwork, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(InterstitialCap, HoldsBackTheNextInterstitialAsAdNetworksDo) {
+  engine::SceneManager::Register("CapA", [] {});
+  engine::SceneManager::Register("CapB", [] {});
+  StartAds();
+  ASSERT_TRUE(ads().ShowInterstitial(InterstitialADPlcacement::Result));
+  Step(110);  // past the close delay
+  TapOverlay("InterstitialAd/AdClose");
+  Step(static_cast<int>(kLoadSeconds / 0.02f) + 5);  // the next one has loaded
+  ASSERT_FALSE(Showing("InterstitialAd"));
+  for (int load = 0; load < GetParam().sceneLoads; ++load) {
+    engine::SceneManager::LoadScene(load % 2 == 0 ? "CapA" : "CapB");
+    Step();
+  }
+  const int waited = static_cast<int>(GetParam().seconds / 0.02f) - 110 - static_cast<int>(kLoadSeconds / 0.02f) - 5;
+  Step(std::max(waited, 1));
+  EXPECT_EQ(ads().ShowInterstitial(InterstitialADPlcacement::Lobby), GetParam().shows);
+  EXPECT_EQ(Showing("InterstitialAd"), GetParam().shows);
+  EXPECT_EQ(AppEvents("AD_INTERSTITIAL_WATCHING_STARTED").size(), GetParam().shows ? 2u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InterstitialCap,
+                         ::testing::Values(CapCase{"SameSceneWithinTheCap", 60.f, 0, false},
+                                           CapCase{"SameSceneAfterTheCap", 91.f, 0, true},
+                                           CapCase{"TheNextSceneEvenAfterTheCap", 120.f, 1, false},
+                                           CapCase{"TwoScenesOnAfterTheCap", 120.f, 2, true},
+                                           CapCase{"TwoScenesOnWithinTheCap", 30.f, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdNetwork, TheBackKeyBelongsToAFullScreenAdvert) {
   testing::RegisterClips({"qorv_popup_open"});

@@ -128,6 +128,7 @@ void HeadlessBackend::PumpEvents(double) {
 }
 
 bool HeadlessBackend::OpenURL(const std::string& url) {
+  if (!browserAvailable_) return false;
   openedUrls_.push_back(url);
   Log::Info("open address: " + url);
   return true;

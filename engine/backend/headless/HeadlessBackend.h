@@ -107,6 +107,8 @@ class HeadlessBackend : public Backend {
   HeadlessRenderer& headlessRenderer() { return renderer_; }
   HeadlessAudio& headlessAudio() { return audio_; }
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  // A machine without a browser: addresses are refused, as the desktop refuses them there.
+  void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
 
  private:
   double step_;
@@ -116,6 +118,7 @@ class HeadlessBackend : public Backend {
   HeadlessAudio audio_;
   std::deque<std::variant<PointerEvent, ScrollEvent, KeyEvent, std::string>> pending_;
   std::vector<std::string> openedUrls_;
+  bool browserAvailable_ = true;
   std::string clipboard_;
   bool quit_ = false;
   bool paused_ = false;

@@ -1,6 +1,7 @@
 #include "game/classic/SceneGame.h"
 
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "data/ScratchRecord.h"
 #include "engine/core/GameObject.h"
@@ -66,7 +67,7 @@ GameObject* BuildExtraUI(GameObject* canvas) {
   hint->transform().SetAnchorPoint({0.5f, 0.5f});
   hint->transform().sizeDelta = {1000.f, 100.f};
   hint->transform().anchoredPosition = {0.f, 110.f};  // clear of the start tiles' top edge
-  Label(hint, 60.f)->text = "Touch a tempo to start";
+  LocalizingStringManager::Instance()->SetLangValue(Label(hint, 60.f), "Game_Start_Hint");
   return extra;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"
@@ -229,7 +230,7 @@ void BoardTemplates::BuildRestart(GameObject& root, RestartTile& tile) {
   Text* label = AddLabel(root, "Label", 44.f, Color::white());
   label->transform().anchoredPosition = {0.f, -70.f};
   label->transform().sizeDelta = {kCellWidth - 20.f, 70.f};
-  label->text = "Tap";
+  LocalizingStringManager::Instance()->SetLangValue(label, "Game_Restart_Tap");
 }
 
 void BoardTemplates::RegisterShared() {

@@ -42,7 +42,7 @@ namespace {
 constexpr int kDefaultScreenshotFrames = 30;
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
-  if (cl.headless) return std::make_unique<engine::HeadlessBackend>();
+  if (cl.headless) return std::make_unique<engine::HeadlessBackend>(1.0 / cl.frameRate);
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
@@ -72,11 +72,14 @@ void OpenAtOnce(const std::string& scene) {
   engine::SceneManager::LoadScene(scene);
 }
 
-// The desktop's lane keys play every run; the bot plays when asked.
+// The desktop's lane keys play every run; the bot plays when asked, and what it plays is not the
+// player's progress.
 void AddPlayers(const CommandLine& cl) {
   engine::GameObject* players = engine::GameObject::Create("Players");
   engine::DontDestroyOnLoad(players);
   players->AddComponent<KeyboardLanes>();
+  SceneGame::practiceRuns = cl.autoplay;
+  SceneSpeedChallengeGame::practiceRuns = cl.autoplay;
   if (cl.autoplay) {
     auto* bot = players->AddComponent<AutoPlayer>();
     bot->startMode = cl.mode == "Crown" ? ModeType::Crown : ModeType::Star;
@@ -143,6 +146,7 @@ int Main(int argc, char** argv) {
   options.platform.dataFolder = cl.dataDir;
   options.platform.language = cl.lang;
   options.seed = cl.seed;
+  options.targetFrameRate = cl.frameRate;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 

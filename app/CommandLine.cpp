@@ -21,7 +21,7 @@ std::optional<T> ParseNumber(const std::string& text) {
 std::string UsageText() {
   return "usage: emberglen [options]\n"
          "  --help              show this text\n"
-         "  --headless          run without a window or audio device, in fixed 1/50 s frames\n"
+         "  --headless          run without a window or audio device, in fixed frames (1/50 s unless --frame-rate)\n"
          "  --frames N          run N frames, then quit\n"
          "  --data-dir DIR      keep saved data, logs and the device id in DIR\n"
          "  --lang CODE         use CODE (such as ko, ja, zh_TW, th) as the system language\n"
@@ -33,7 +33,8 @@ std::string UsageText() {
          "  --autoplay          let the bot play the run\n"
          "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
-         "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 256; 64 to 8192)\n"
+         "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
+         "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
          "  --offline           behave as if the machine had no network\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at-row ROW]\n"
@@ -123,6 +124,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          auto n = ParseNumber<int>(v);
          if (!n || *n < 64 || *n > 8192) return "--audio-buffer needs a frame count from 64 to 8192, not '" + v + "'";
          o.audioBufferFrames = *n;
+         return "";
+       }},
+      {"--frame-rate",
+       [&](const std::string& v) -> std::string {
+         auto n = ParseNumber<int>(v);
+         if (!n || *n < 10 || *n > 480) return "--frame-rate needs frames a second from 10 to 480, not '" + v + "'";
+         o.frameRate = *n;
          return "";
        }},
       {"--runs",

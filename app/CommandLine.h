@@ -27,7 +27,8 @@ struct CommandLine {
                                  // the speed challenge
   std::optional<int> missAt;     // the autoplay bot leaves the first tile of this row untouched
   std::optional<int> missAfterSongs;  // speed play: the bot misses once this many songs are done
-  int audioBufferFrames = 256;   // frames per audio device buffer: smaller answers touches sooner
+  int audioBufferFrames = 128;   // frames per audio device buffer: smaller answers touches sooner
+  int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   int runs = 0;                  // "soak": the classic runs to play
 };

@@ -8,6 +8,7 @@
 #include "game/classic/PopupGameOver.h"
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
+#include "game/classic/PopupPause.h"
 #include "game/classic/PopupRewardAd.h"
 #include "game/speed/PopupSpeedChallengeResult.h"
 #include "lobby/GetJewelByAdButton.h"
@@ -23,6 +24,7 @@ void RegisterComposedParts() {
       &PopupGameOver::RegisterTemplate,
       &PopupGameResult::RegisterTemplate,
       &PopupGoToReview::RegisterTemplate,
+      &PopupPause::RegisterTemplate,
       &PopupRewardAd::RegisterTemplate,
       &PopupSpeedChallengeResult::RegisterTemplate,
       &PopupTutorialBlocker::RegisterTemplate,

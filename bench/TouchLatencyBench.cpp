@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 
 namespace emberglen::bench {
@@ -34,9 +35,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kTouches = 1000;
 constexpr int kShortFormTouches = 20;
-constexpr int kBufferFrames = 256;
-constexpr double kMedianLimitMs = 3.0;
-constexpr double kP99LimitMs = 6.0;
+// A play waits for the next buffer to begin, half a period on average; the budget is stated in
+// periods of the buffer the device runs at, so it holds the same at every size.
+constexpr double kMedianLimitPeriods = 0.6;
+constexpr double kP99LimitPeriods = 1.1;
 
 // Headless frames and UI, but sound goes to the real mixer.
 class MixerBackend : public engine::HeadlessBackend {
@@ -63,9 +65,9 @@ std::shared_ptr<const engine::AudioClip> ShortNote() {
   return std::make_shared<const engine::AudioClip>(std::move(clip));
 }
 
-std::unique_ptr<engine::SdlMixerAudioDevice> OpenMixer(std::string* error) {
+std::unique_ptr<engine::SdlMixerAudioDevice> OpenMixer(int bufferFrames, std::string* error) {
   engine::MixerOptions options;
-  options.bufferFrames = kBufferFrames;
+  options.bufferFrames = bufferFrames;
   if (auto device = engine::SdlMixerAudioDevice::TryOpen(options, error)) return device;
   // No sound hardware: SDL's dummy driver still runs the mixer on its own thread in real time.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -79,11 +81,13 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 // From the moment the event loop has a pointer-down to the moment the first non-silent sample of
-// the note it sounds leaves the mixer, for touches at random phases of the audio period.
+// the note it sounds leaves the mixer, for touches at random phases of the audio period. The note
+// is registered as the game registers its samples, so a touch has nothing to convert.
 void BM_TouchToSoundLatency(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
+  const int askedFrames = static_cast<int>(state.range(0));
   std::string error;
-  auto device = OpenMixer(&error);
+  auto device = OpenMixer(askedFrames, &error);
   if (!device) {
     state.SkipWithError(("no audio output, not even SDL's dummy driver: " + error).c_str());
     return;
@@ -91,6 +95,7 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   const int bufferFrames = device->bufferFrames();
   const int rate = device->sampleRate();
   const std::string driver = device->driver();
+  const engine::SdlMixerAudioDevice& mixer = *device;
 
   const ScratchFolder folder("touch");
   engine::Engine engine(std::make_unique<MixerBackend>(std::move(device)), folder.EngineOptions(11));
@@ -102,7 +107,8 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   pad->transform().Stretch();
   pad->AddComponent<engine::Image>();
   pad->AddComponent<engine::AudioSource>();
-  pad->AddComponent<NotePad>()->note = ShortNote();
+  engine::Resources::RegisterClip("bench_note", ShortNote());
+  pad->AddComponent<NotePad>()->note = engine::Resources::LoadClip("bench_note");
   for (int i = 0; i < 5; ++i) engine.Step();
   const engine::Vector2 centre = engine.backend().screenSize() * 0.5f;
 
@@ -149,9 +155,17 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   }
   engine::AudioTap::Remove(tap);
   engine::Log::SetStderrEnabled(true);
+  const int conversions = mixer.conversionsOnPlay();
+  const double periodMs = 1000.0 * periodSeconds;
+  state.counters["buffer_frames"] = bufferFrames;
+  state.counters["period_ms"] = periodMs;
+  state.counters["rate_hz"] = rate;
+  state.counters["unheard"] = lost;
+  state.counters["conversions_on_touch"] = conversions;
+  state.counters["underruns"] = static_cast<double>(mixer.underruns());
 
   if (latencies.empty()) {
-    state.SkipWithError("no touch was ever heard");
+    ReportBudget(state, {{true, "no touch was ever heard"}}, driver);
     return;
   }
   const double median = Percentile(latencies, 0.5);
@@ -159,16 +173,24 @@ void BM_TouchToSoundLatency(benchmark::State& state) {
   state.counters["median_ms"] = median;
   state.counters["p99_ms"] = p99;
   state.counters["max_ms"] = *std::max_element(latencies.begin(), latencies.end());
-  state.counters["buffer_frames"] = bufferFrames;
-  state.counters["rate_hz"] = rate;
-  state.counters["unheard"] = lost;
+  state.counters["median_periods"] = median / periodMs;
+  state.counters["p99_periods"] = p99 / periodMs;
   ReportBudget(state,
                {{lost > 0, "some touches were not heard within 200 ms"},
-                {bufferFrames > kBufferFrames, "the device would not run at a 256-frame buffer"},
-                {median >= kMedianLimitMs || p99 >= kP99LimitMs, "latency over 3 ms median or 6 ms p99"}},
+                {bufferFrames > askedFrames, "the device would not run at the buffer asked for"},
+                {conversions > 0, "a touch converted its clip"},
+                {median > kMedianLimitPeriods * periodMs || p99 > kP99LimitPeriods * periodMs,
+                 "latency over 0.6 period median or 1.1 period p99"}},
                driver);
 }
-BENCHMARK(BM_TouchToSoundLatency)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TouchToSoundLatency)
+    ->ArgName("buffer")
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace emberglen::bench

@@ -109,9 +109,22 @@ void PlayerDataManager::DateInit() {
 }
 
 void PlayerDataManager::SaveData() {
+  if (keptRecord_) return;
   engine::Preferences& prefs = engine::Preferences::Instance();
   prefs.SetString(kUserDataKey, UserDataJson::Write(userData));
   if (!prefs.Save()) engine::Log::Warning("player record not saved; the next save tries again");
+}
+
+void PlayerDataManager::BeginScratchRecord() {
+  if (!keptRecord_) keptRecord_ = KeptRecord{userData, sessionPlayCount};
+}
+
+void PlayerDataManager::EndScratchRecord() {
+  if (!keptRecord_) return;
+  userData = std::move(keptRecord_->userData);
+  sessionPlayCount = keptRecord_->sessionPlayCount;
+  keptRecord_.reset();
+  onDataLoaded.Invoke();
 }
 
 void PlayerDataManager::SetLastVersionNumber() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,14 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // A stored text that is not a readable record is kept aside (logged) and a new record started.
   void LoadData();
   void DateInit();
+  // Nothing while the record is set aside.
   void SaveData();
+  // Practice runs must not count: from BeginScratchRecord progress lands on a copy of the record and
+  // nothing is saved, until EndScratchRecord brings the record back as it was (and announces it as
+  // loaded). Beginning again keeps the copy already in use.
+  void BeginScratchRecord();
+  void EndScratchRecord();
+  bool IsOnScratchRecord() const { return keptRecord_.has_value(); }
   void SetLastVersionNumber();
   // Never moves the stored time back.
   void SetLastConnectTime();
@@ -207,6 +215,12 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void KeepUnreadableRecord(const std::string& text);
 
   engine::Subscription selectedInstrumentGiven_;
+
+  struct KeptRecord {
+    UserData userData;
+    int sessionPlayCount = 0;
+  };
+  std::optional<KeptRecord> keptRecord_;
 };
 
 }  // namespace emberglen

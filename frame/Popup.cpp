@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/Selectable.h"
 #include "frame/PopupManager.h"
 
 namespace emberglen {
@@ -53,6 +56,16 @@ void Popup::FadeOutAndClose(float seconds) {
 void Popup::SetClosing(bool closing) {
   closing_ = closing;
   if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = !closing;
+}
+
+void Popup::TakeFocus() {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return;
+  events->SetNavigationScope(&gameObject());
+  engine::Selectable* first = firstSelected && firstSelected->IsNavigable()
+                                  ? firstSelected
+                                  : engine::Navigation(gameObject()).First();
+  events->SetSelectedGameObject(first ? &first->gameObject() : nullptr);
 }
 
 void Popup::OnDisable() {

@@ -9,6 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "frame/PopupType.h"
 
+namespace engine {
+class Selectable;
+}
+
 namespace emberglen {
 
 // Base of every dialog on the popup stack. Instances are pooled and reused, so a popup sets its
@@ -18,6 +22,10 @@ namespace emberglen {
 // A popup takes no touches from the moment it starts closing until the stack opens it again, and
 // the stack gives a closing popup neither the back key nor a tap on the back panel. The base owns
 // the blocksRaycasts of the popup's CanvasGroup for this.
+//
+// The keyboard focus stays inside the top popup: each time the stack makes a popup the top one, it
+// becomes the keys' navigation scope and its first control (firstSelected when set and usable, else
+// the first in reading order) takes the focus.
 class Popup : public engine::Behaviour {
  public:
   PopupType type = PopupType::PopupNone;
@@ -31,6 +39,8 @@ class Popup : public engine::Behaviour {
   bool isPlayCloseSound = true;
   bool canOverlapPopup = false;
   bool canBackButtonClose = true;
+  // The control the keyboard starts on, e.g. the main action rather than the first one.
+  engine::Selectable* firstSelected = nullptr;
 
   // Seconds before the scale-up starts and how long it runs.
   static constexpr float kOpenDelay = 0.1f;
@@ -66,6 +76,8 @@ class Popup : public engine::Behaviour {
   // Set by the stack when it pops this popup and by the close fade; cleared by the stack when it
   // opens this popup or shows it again from under a hiding one.
   void SetClosing(bool closing);
+  // Makes this popup the keys' scope and gives its first control the focus.
+  void TakeFocus();
 
   engine::Tween openTween_;
   // The scale the open animation grows to, kept while a replay interrupts a running one.

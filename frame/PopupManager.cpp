@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "frame/BackBlocking.h"
@@ -53,6 +54,10 @@ void PopupManager::BuildLayer() {
   backBlocking->image = panelImage;
   backBlocking->imageGlow = glowImage;
   backBlockPanel->SetActive(false);
+  // The keyboard focus is drawn on dialogs first of all, so the layer gives it its colour.
+  if (engine::EventSystem* events = engine::EventSystem::Current()) {
+    events->focusHighlight().SetColor(Palette::Get(Hue::Glow));
+  }
 }
 
 void PopupManager::ApplySceneCurrencyLayer() {
@@ -81,6 +86,7 @@ Popup* PopupManager::Open(PopupType type, std::function<void()> closeEvent) {
   openedPopupList.push_back(popup);
   SetBackBlockBlur();
   popup->OnPopupShow();
+  popup->TakeFocus();
   popup->PlayOpenAnimation();
   if (popup->isPlayOpenSound) SoundManager::Instance()->PlaySFX(kClickSound);
   return popup;
@@ -99,6 +105,9 @@ void PopupManager::Close() {
       top->PlayOpenAnimation();
     }
     top->OnPopupShow();
+    top->TakeFocus();
+  } else if (engine::EventSystem* events = engine::EventSystem::Current()) {
+    events->SetNavigationScope(nullptr);
   }
   const bool playCloseSound = closed->isPlayCloseSound;
   ObjectGenerator::Instance()->UnActiveObject(&closed->gameObject());

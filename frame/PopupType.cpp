@@ -32,6 +32,7 @@ const char* ToString(PopupType type) {
     case PopupType::PopupCustomizeItemUpdate: return "PopupCustomizeItemUpdate";
     case PopupType::PopupPlayBonusGet: return "PopupPlayBonusGet";
     case PopupType::PopupSpeedChallengeResult: return "PopupSpeedChallengeResult";
+    case PopupType::PopupPause: return "PopupPause";
   }
   return "PopupNone";
 }

@@ -31,7 +31,8 @@ enum class PopupType {
   PopupPVPInvite = 31,
   PopupCustomizeItemUpdate = 32,
   PopupPlayBonusGet = 34,
-  PopupSpeedChallengeResult = 36
+  PopupSpeedChallengeResult = 36,
+  PopupPause = 40
 };
 
 // The template name a popup type is registered under (its own name, e.g. "PopupGameOver").

@@ -1,14 +1,13 @@
 #include "frame/TextApplicationVersion.h"
 
 #include "data/GlobalSetting.h"
-#include "engine/ui/Text.h"
-#include "frame/TextFormat.h"
+#include "data/LocalizingStringManager.h"
 
 namespace emberglen {
 
 void TextApplicationVersion::OnEnable() {
   GlobalSetting::LoadConfigData();
-  if (text) text->text = TextFormat::Format(kFormat, GlobalSetting::ConfigData.AppVersion);
+  LocalizingStringManager::Instance()->SetLangValueParam(text, "Title_Version", GlobalSetting::ConfigData.AppVersion);
 }
 
 }  // namespace emberglen

@@ -8,11 +8,9 @@ class Text;
 
 namespace emberglen {
 
-// The version label: "Version : <AppVersion>", read afresh whenever it is shown.
+// The version label: the table's "Version : {0}" line with AppVersion, read afresh whenever it is shown.
 class TextApplicationVersion : public engine::Behaviour {
  public:
-  static inline const char* const kFormat = "Version : {0}";
-
   engine::Text* text = nullptr;
 
  protected:

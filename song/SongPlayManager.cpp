@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
-#include "engine/core/Time.h"
+#include "engine/audio/AudioSource.h"
 #include "song/InstrumentSamples.h"
 #include "song/RunTempo.h"
 #include "song/SoundManager.h"
@@ -12,14 +13,8 @@
 namespace emberglen {
 namespace {
 
-// Frame times are floats a hair short of the frame step, so a note due exactly on a frame would
-// otherwise sound a frame late.
-constexpr double kDueTolerance = 1e-4;
-
-bool IsDue(float when, double now) { return static_cast<double>(when) <= now + kDueTolerance; }
-
 // A chord's notes copied into the routine's own (pooled) frame: a tile hands over its own list, and
-// the tile is refilled from the pool or destroyed with its scene while later notes may still be due.
+// the tile is refilled from the pool or destroyed with its scene while the routine still runs.
 // Chords rarely hold more than a handful of notes; longer ones spill to the heap.
 class ChordNotes {
  public:
@@ -37,6 +32,32 @@ class ChordNotes {
   std::vector<Note> spill_;
 };
 
+// A chord's notes handed to the mixer ahead of their frames, taken back if the routine ends before
+// they have all started: the tile was let go, the board stopped, or the manager went away.
+class PendingNotes {
+ public:
+  PendingNotes() : group_(engine::AudioSource::NewGroup()) {}
+  ~PendingNotes() {
+    if (!started_ && SoundManager::HasInstance()) SoundManager::Instance()->CancelScheduled(group_);
+  }
+  PendingNotes(const PendingNotes&) = delete;
+  PendingNotes& operator=(const PendingNotes&) = delete;
+
+  int group() const { return group_; }
+  void AllStarted() { started_ = true; }
+
+ private:
+  int group_;
+  bool started_ = false;
+};
+
+// Chart seconds advance at bpm / 120 per real second.
+double FramesPerChartSecond(float bpm) { return engine::AudioSource::SampleRate() * 120.0 / bpm; }
+
+engine::SampleTime FramesAfter(double chartSeconds, double framesPerChartSecond) {
+  return std::llround(chartSeconds * framesPerChartSecond);
+}
+
 }  // namespace
 
 void SongPlayManager::PlayKey(std::string_view key) {
@@ -44,10 +65,19 @@ void SongPlayManager::PlayKey(std::string_view key) {
 }
 
 void SongPlayManager::PlayKey(std::string_view instrumentName, std::string_view key) {
+  SetKeyName(instrumentName, key);
+  SoundManager::Instance()->PlaySFX(keyName_);
+}
+
+void SongPlayManager::ScheduleKey(std::string_view key, engine::SampleTime start, int group) {
+  SetKeyName(selectedInstrument.Ask().value_or(InstrumentSamples::DefaultInstruments().front()), key);
+  SoundManager::Instance()->ScheduleSFX(keyName_, start, group);
+}
+
+void SongPlayManager::SetKeyName(std::string_view instrumentName, std::string_view key) {
   keyName_.assign(instrumentName);
   keyName_ += '_';
   keyName_ += key;
-  SoundManager::Instance()->PlaySFX(keyName_);
 }
 
 engine::CoroutineHandle SongPlayManager::PlayChord_InGame(const std::vector<Note>& noteList) {
@@ -72,19 +102,38 @@ void SongPlayManager::StopChord(engine::CoroutineHandle routine) {
 
 engine::Coroutine SongPlayManager::PlayNotes(const std::vector<Note>& noteList, std::optional<float> fixedBPM) {
   const ChordNotes notes(noteList);
-  // This manager outlives scenes: a chord whose board went with its scene ends rather than waking
-  // under the next run's board.
+  // This manager outlives scenes: a chord whose board went with its scene stops rather than
+  // sounding on under the next run's board.
   const engine::Ref<RunTempo> board = fixedBPM ? nullptr : RunTempo::Current();
   const bool followsBoard = board.get() != nullptr;
-  double t = 0.0;
+  const auto tempo = [&] { return fixedBPM ? *fixedBPM : board.get() ? board.get()->CurrentBPM() : 0.f; };
+  engine::SampleTime from = engine::AudioSource::NextFrame();
+  // The notes due at once sound whatever becomes of the chord.
   size_t next = 0;
-  while (next < notes.size()) {
-    while (next < notes.size() && IsDue(notes[next].delay, t)) PlayKey(notes[next++].key);
+  while (next < notes.size() && notes[next].delay <= 0.f) ScheduleKey(notes[next++].key, from, 0);
+  if (next == notes.size() || (!fixedBPM && !followsBoard)) co_return;
+  // A board standing still gives the notes no spacing yet: they count from when it moves.
+  while (tempo() <= 0.f) {
     if (followsBoard && !board.get()) co_return;
-    const float bpm = fixedBPM ? *fixedBPM : followsBoard ? board.get()->CurrentBPM() : 0.f;
-    t += static_cast<double>(engine::Time::deltaTime()) * (bpm / 120.0);
+    co_await engine::NextFrame{};
+    from = engine::AudioSource::NextFrame();
+  }
+  const double framesPerChartSecond = FramesPerChartSecond(tempo());
+  PendingNotes pending;
+  float due = 0.f;
+  engine::SampleTime last = from;
+  for (; next < notes.size(); ++next) {
+    // A note never sounds before the one listed ahead of it.
+    due = std::max(due, notes[next].delay);
+    last = from + FramesAfter(due, framesPerChartSecond);
+    ScheduleKey(notes[next].key, last, pending.group());
+  }
+  while (engine::AudioSource::NextFrame() <= last) {
+    // A miss stops the board; the notes of its last touch stop with it.
+    if (followsBoard && (!board.get() || board.get()->CurrentBPM() <= 0.f)) co_return;
     co_await engine::NextFrame{};
   }
+  pending.AllStarted();
 }
 
 void SongPlayManager::PlaySong(std::shared_ptr<const Song> song, bool isLoop, float playTime) {
@@ -105,33 +154,57 @@ void SongPlayManager::StopSong() {
   currentSongPlayedTime = 0.f;
   if (songCoroutine) StopCoroutine(songCoroutine);
   songCoroutine = {};
+  const engine::SampleTime now = engine::AudioSource::NextFrame();
+  for (const PreviewChord& chord : previewChords_) {
+    if (chord.start >= now) SoundManager::Instance()->CancelScheduled(chord.group);
+  }
+  previewChords_.clear();
+}
+
+void SongPlayManager::ScheduleChord(const std::vector<Note>& noteList, engine::SampleTime start,
+                                    double framesPerChartSecond) {
+  const int group = engine::AudioSource::NewGroup();
+  float due = 0.f;
+  for (const Note& note : noteList) {
+    due = std::max(due, note.delay);
+    ScheduleKey(note.key, start + FramesAfter(due, framesPerChartSecond), group);
+  }
+  previewChords_.push_back({group, start});
 }
 
 engine::Coroutine SongPlayManager::PlaySongCoroutine(std::shared_ptr<const Song> song, float bpm, bool isLoop,
                                                      float delay, float playTime) {
   const std::vector<Chord>& chordList = song->chordList;
+  const double framesPerChartSecond = FramesPerChartSecond(bpm);
+  const double rate = engine::AudioSource::SampleRate();
+  const auto lead = std::llround(kPreviewLeadSeconds * rate);
+  const engine::SampleTime timeUp = FramesAfter(playTime, framesPerChartSecond);
+  engine::SampleTime roundStart = engine::AudioSource::NextFrame() + std::llround(delay * rate);
+  engine::SampleTime lastChord = roundStart;
   size_t index = 0;
-  double playedTime = 0.0;
   currentSongPlayedTime = 0.f;
-  if (delay > 0.f) co_await engine::Seconds{delay};
   for (;;) {
-    if (playedTime >= playTime || index >= chordList.size()) {
-      currentPlaySong = nullptr;
-      songCoroutine = {};
-      co_return;
+    const engine::SampleTime now = engine::AudioSource::NextFrame();
+    std::erase_if(previewChords_, [now](const PreviewChord& chord) { return chord.start < now; });
+    while (index < chordList.size() && chordList[index].startTime < playTime) {
+      const engine::SampleTime start = roundStart + FramesAfter(chordList[index].startTime, framesPerChartSecond);
+      if (start > now + lead) break;
+      ScheduleChord(chordList[index++].noteList, start, framesPerChartSecond);
+      lastChord = start;
     }
-    while (index < chordList.size() && IsDue(chordList[index].startTime, playedTime) && playedTime < playTime) {
-      PlayChord(chordList[index++].noteList, bpm);
-    }
-    playedTime += static_cast<double>(engine::Time::deltaTime()) * (bpm / 120.0);
-    currentSongPlayedTime = static_cast<float>(playedTime);
-    if (isLoop && (index >= chordList.size() || playedTime >= playTime)) {
-      co_await engine::Seconds{kLoopRestSeconds};
+    // The round is over once its last chord has started, or its time is up.
+    const engine::SampleTime roundEnd = index >= chordList.size() ? lastChord : roundStart + timeUp;
+    currentSongPlayedTime =
+        static_cast<float>(static_cast<double>(std::max(roundStart, std::min(now, roundEnd)) - roundStart) / framesPerChartSecond);
+    if (now > roundEnd) {
+      if (!isLoop) {
+        currentPlaySong = nullptr;
+        songCoroutine = {};
+        co_return;
+      }
+      roundStart = roundEnd + std::llround(kLoopRestSeconds * rate);
+      lastChord = roundStart;
       index = 0;
-      playedTime = 0.0;
-      currentSongPlayedTime = 0.f;
-      co_await engine::NextFrame{};
-      continue;
     }
     co_await engine::NextFrame{};
   }

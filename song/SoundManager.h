@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/MonoSingleton.h"
 
 namespace engine {
@@ -17,6 +18,10 @@ class SoundManager : public engine::MonoSingleton<SoundManager> {
 
   // Overlaps whatever is playing. A name without a clip plays nothing.
   void PlaySFX(std::string_view key);
+  // The same, starting on frame `start` of the mixer's sample clock, in voice group `group`.
+  void ScheduleSFX(std::string_view key, engine::SampleTime start, int group);
+  // Takes back the group's clips that have not started.
+  void CancelScheduled(int group);
   void StopSFX();
 
  protected:

@@ -52,12 +52,19 @@ void AudioCapture::OnMixed(const MixedAudio& buffer) {
                std::to_string(Micros(buffer.mixedAt)) + '\n';
 }
 
-void AudioCapture::OnPlay(std::string_view clip, int sourceId, int frame) {
+void AudioCapture::OnPlay(std::string_view clip, int sourceId, int group, int64_t start, int frame) {
   const int64_t now = Micros(std::chrono::steady_clock::now());
   std::lock_guard lock(mutex_);
-  timeline_ += "play " + std::to_string(now) + ' ' + std::to_string(frame) + ' ' + std::to_string(sourceId) + ' ';
+  timeline_ += "play " + std::to_string(now) + ' ' + std::to_string(frame) + ' ' + std::to_string(sourceId) + ' ' +
+               std::to_string(group) + ' ' + std::to_string(start) + ' ';
   timeline_ += clip;
   timeline_ += '\n';
+}
+
+void AudioCapture::OnCancel(int group) {
+  const int64_t now = Micros(std::chrono::steady_clock::now());
+  std::lock_guard lock(mutex_);
+  timeline_ += "cancel " + std::to_string(now) + ' ' + std::to_string(group) + '\n';
 }
 
 void AudioCapture::OnStop(int sourceId) {

@@ -83,8 +83,10 @@ void Input::HandleKey(const KeyEvent& event) {
     if (s.held[k]) s.released[k] = true;
     s.held[k] = false;
   }
-  // Indexed: a listener may add or remove listeners while it runs.
-  for (size_t i = 0; i < s.keyListeners.size(); ++i) {
+  // Indexed: a listener may add or remove listeners while it runs. One added now hears the next
+  // key, not this one, so a key that starts a text edit is not also the edit's first key.
+  const size_t listening = s.keyListeners.size();
+  for (size_t i = 0; i < listening && i < s.keyListeners.size(); ++i) {
     const Input::KeyListener listener = s.keyListeners[i].second;
     listener(event);
   }

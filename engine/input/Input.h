@@ -44,8 +44,9 @@ class Input {
   static void SetPointerListener(PointerListener listener);
   static void SetScrollListener(ScrollListener listener);
   static void SetTextListener(TextListener listener);
-  // Several parts listen to keys at once (a focused text field, the board's lane keys); each gets
-  // every key event. Returns an id for RemoveKeyListener.
+  // Several parts listen to keys at once (the UI's keyboard focus, a focused text field, the
+  // board's lane keys); each gets every key event from the one after it was added. Returns an id
+  // for RemoveKeyListener.
   static int AddKeyListener(KeyListener listener);
   static void RemoveKeyListener(int id);
 };

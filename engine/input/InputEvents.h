@@ -17,6 +17,8 @@ enum class KeyCode {
   Up,
   Down,
   F11,
+  LeftShift,
+  RightShift,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Count
@@ -28,6 +30,9 @@ struct PointerEvent {
   Type type = Type::Down;
   int pointerId = 0;
   Vector2 screenPosition;  // output pixels, origin top-left
+  // Sent by code that stands in for a finger (the lane keys, the bot): the UI handles it as a finger,
+  // but it is not the player reaching for the mouse or the screen.
+  bool emulated = false;
 };
 
 // The mouse wheel (or a touchpad's two-finger scroll) over a point of the screen.

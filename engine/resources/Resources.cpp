@@ -129,6 +129,11 @@ SpriteBorder ReadBorder(const fs::path& image, std::string_view path) {
   return {};
 }
 
+// The running engine's audio device converts the clip now, so that no play has to.
+void PrepareForPlay(const std::shared_ptr<const AudioClip>& clip) {
+  if (clip && Engine::Exists()) Engine::Get().backend().audio().Prepare(clip);
+}
+
 void DropCaches(bool registeredToo) {
   PathMap<std::shared_ptr<Sprite>> sprites;
   std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
@@ -239,11 +244,13 @@ std::shared_ptr<const AudioClip> Resources::LoadClip(std::string_view path) {
     return nullptr;
   }
   auto shared = std::make_shared<const AudioClip>(std::move(*clip));
+  PrepareForPlay(shared);
   std::lock_guard lock(S().mutex);
   return S().clips.try_emplace(key, std::move(shared)).first->second;
 }
 
 void Resources::RegisterClip(std::string name, std::shared_ptr<const AudioClip> clip) {
+  PrepareForPlay(clip);
   std::lock_guard lock(S().mutex);
   if (clip) S().registered[std::move(name)] = std::move(clip);
   else S().registered.erase(name);

@@ -38,9 +38,11 @@ class Resources {
   // A palette (path as given, then .json) of "#RRGGBB[AA]" colours by name; nullptr and one log line
   // when it is missing or malformed.
   static std::shared_ptr<const NamedColors> LoadColors(std::string_view path);
-  // A clip registered under that name, else a WAV file (path as given, then .wav).
+  // A clip registered under that name, else a WAV file (path as given, then .wav). A clip read from
+  // a file is handed to the running engine's audio device to convert; main thread then.
   static std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
-  // Makes a generated clip loadable by name; nullptr removes it.
+  // Makes a generated clip loadable by name, converted by the running engine's audio device as it
+  // is registered (main thread then); nullptr removes it.
   static void RegisterClip(std::string name, std::shared_ptr<const AudioClip> clip);
 
   // Drops cached sprites, palettes and clips, registered clips and the memory of reported paths.

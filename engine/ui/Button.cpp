@@ -2,7 +2,11 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEventData&) {
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::OnSubmit(BaseEventData&) { Press(); }
+
+void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   onClick.Invoke();
 }

@@ -85,4 +85,11 @@ class IDeselectHandler {
   virtual void OnDeselect(BaseEventData& eventData) = 0;
 };
 
+// Enter or Space on the selected object, as the keyboard's press of it.
+class ISubmitHandler {
+ public:
+  virtual ~ISubmitHandler() = default;
+  virtual void OnSubmit(BaseEventData& eventData) = 0;
+};
+
 }  // namespace engine

@@ -6,9 +6,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Navigation.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycast.h"
 
 namespace engine {
@@ -23,6 +26,26 @@ bool Contains(const std::vector<Ref<GameObject>>& chain, const GameObject* objec
   return std::any_of(chain.begin(), chain.end(), [object](const Ref<GameObject>& r) { return r.get() == object; });
 }
 
+bool IsUnder(const GameObject* object, const GameObject* ancestor) {
+  for (const GameObject* o = object; o; o = o->parent()) {
+    if (o == ancestor) return true;
+  }
+  return false;
+}
+
+bool IsNavigationKey(KeyCode key) {
+  switch (key) {
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Up:
+    case KeyCode::Down:
+    case KeyCode::Tab:
+    case KeyCode::Return:
+    case KeyCode::Space: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 EventSystem::EventSystem() : previous_(gCurrent) {
@@ -31,9 +54,11 @@ EventSystem::EventSystem() : previous_(gCurrent) {
   hits_.reserve(32);
   Input::SetPointerListener([this](const PointerEvent& event) { HandlePointer(event); });
   Input::SetScrollListener([this](const ScrollEvent& event) { HandleScroll(event); });
+  keyListener_ = Input::AddKeyListener([this](const KeyEvent& event) { HandleKey(event); });
 }
 
 EventSystem::~EventSystem() {
+  Input::RemoveKeyListener(keyListener_);
   Input::SetPointerListener(nullptr);
   Input::SetScrollListener(nullptr);
   gCurrent = previous_;
@@ -76,6 +101,73 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   ExecuteEvents::Execute<ISelectHandler>(object, [&](ISelectHandler& h) { h.OnSelect(data); });
 }
 
+void EventSystem::SetNavigationScope(GameObject* scope) {
+  GameObject* old = scope_.get();
+  scope_ = scope;
+  GameObject* selected = selected_.get();
+  if (selected && (scope ? !IsUnder(selected, scope) : IsUnder(selected, old))) SetSelectedGameObject(nullptr);
+}
+
+void EventSystem::HandleKey(const KeyEvent& event) {
+  if (!enabled_ || !event.down || Current() != this) return;
+  const bool wasVisible = focusVisible_;
+  focusVisible_ = true;
+  GameObject* scope = scope_.get();
+  if (!scope || !IsNavigationKey(event.key)) return;
+  const Navigation navigation(*scope);
+  GameObject* selected = selected_.get();
+  Selectable* current = selected ? selected->GetComponent<Selectable>() : nullptr;
+  if (!navigation.Contains(current)) {
+    // A lost focus (its control hidden or gone) starts over at the first control.
+    Selectable* first = navigation.First();
+    SetSelectedGameObject(first ? &first->gameObject() : nullptr);
+    return;
+  }
+  // The first key after the mouse or a finger only shows where the focus is.
+  if (!wasVisible) return;
+  Navigate(event.key, event.repeat, *current, navigation);
+}
+
+void EventSystem::Navigate(KeyCode key, bool repeat, Selectable& current, const Navigation& navigation) {
+  if (key == KeyCode::Return || key == KeyCode::Space) {
+    // Held down, it presses once.
+    if (repeat || !IsReachable(current)) return;
+    BaseEventData data;
+    ExecuteEvents::Execute<ISubmitHandler>(&current.gameObject(), [&](ISubmitHandler& h) { h.OnSubmit(data); });
+    return;
+  }
+  Selectable* next = nullptr;
+  switch (key) {
+    case KeyCode::Left: next = navigation.Move(current, MoveDirection::Left); break;
+    case KeyCode::Right: next = navigation.Move(current, MoveDirection::Right); break;
+    case KeyCode::Up: next = navigation.Move(current, MoveDirection::Up); break;
+    case KeyCode::Down: next = navigation.Move(current, MoveDirection::Down); break;
+    case KeyCode::Tab:
+      next = navigation.Next(&current, !Input::GetKey(KeyCode::LeftShift) && !Input::GetKey(KeyCode::RightShift));
+      break;
+    default: break;
+  }
+  if (next) SetSelectedGameObject(&next->gameObject());
+}
+
+bool EventSystem::IsReachable(const Selectable& control) {
+  Canvas* canvas = control.gameObject().GetComponentInParent<Canvas>();
+  if (!canvas) return false;
+  RaycastAll(canvas->rootCanvas()->CanvasToScreen(control.transform().worldRect().center()), hits_);
+  return !hits_.empty() && IsUnder(&hits_.front()->gameObject(), &control.gameObject());
+}
+
+void EventSystem::LateUpdate() {
+  GameObject* selected = selected_.get();
+  GameObject* scope = scope_.get();
+  if (!focusVisible_ || !selected || !scope || !IsUnder(selected, scope)) {
+    highlight_.Follow(nullptr);
+    return;
+  }
+  const auto* control = selected->GetComponent<Selectable>();
+  highlight_.Follow(control && control->IsNavigable() ? selected : nullptr);
+}
+
 const PointerEventData* EventSystem::pointer(int pointerId) const {
   const auto it = pointers_.find(pointerId);
   return it == pointers_.end() ? nullptr : &it->second.data;
@@ -93,6 +185,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 }
 
 void EventSystem::HandleScroll(const ScrollEvent& event) {
+  focusVisible_ = false;
   if (!enabled_) return;
   PointerEventData data(kMousePointer);
   data.position = event.screenPosition;
@@ -102,6 +195,10 @@ void EventSystem::HandleScroll(const ScrollEvent& event) {
 }
 
 void EventSystem::HandlePointer(const PointerEvent& event) {
+  if (!event.emulated && (event.type == PointerEvent::Type::Down ||
+                          (event.type == PointerEvent::Type::Move && event.pointerId == kMousePointer))) {
+    focusVisible_ = false;
+  }
   if (!enabled_) return;
   auto it = pointers_.try_emplace(event.pointerId, PointerState{PointerEventData(event.pointerId)}).first;
   PointerState& state = it->second;

@@ -41,6 +41,8 @@ GeneratedSprites& GeneratedSprites::Get() {
 
 std::shared_ptr<Sprite> GeneratedSprites::WhiteSquare() { return Resources::LoadSprite(kWhitePath); }
 
+std::shared_ptr<Sprite> GeneratedSprites::FocusRing() { return Resources::LoadSprite(kFocusRingPath); }
+
 std::shared_ptr<Sprite> GeneratedSprites::RoundedRect(int radius) {
   radius = std::max(radius, 1);
   auto& slot = rounded_[radius];

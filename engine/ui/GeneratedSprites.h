@@ -24,6 +24,12 @@ class GeneratedSprites {
   // A blur is smooth, so a small picture stretches over shadows of any size.
   static constexpr int kShadowEdge = 48;
   static constexpr const char* kWhitePath = "Art/engine/white";
+  // The ring around the control with the keyboard focus: a circle's outline of this radius and
+  // stroke in pixels, nine-sliced at its radius, so a pill-shaped button gets a pill-shaped ring and
+  // a rectangle smaller than the circle a thinner copy of it.
+  static constexpr int kFocusRingRadius = 80;
+  static constexpr int kFocusRingStroke = 8;
+  static constexpr const char* kFocusRingPath = "Art/engine/focus-ring";
   static std::string RoundedPath(int radius);
   static std::string CirclePath(int diameter);
   static std::string ShadowPath(int blurSixteenths);
@@ -37,6 +43,8 @@ class GeneratedSprites {
   std::shared_ptr<Sprite> Circle(int diameter);
   // A rounded rectangle blurred over `blur` units, nine-sliced so it stretches under any panel.
   std::shared_ptr<Sprite> SoftShadow(int radius, int blur);
+  // Drawn at one canvas unit per pixel.
+  std::shared_ptr<Sprite> FocusRing();
 
  private:
   std::map<int, std::shared_ptr<Sprite>> rounded_;

@@ -143,6 +143,8 @@ void InputField::DeactivateInputField() {
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
+void InputField::OnSubmit(BaseEventData&) { ActivateInputField(); }
+
 void InputField::OnDeselect(BaseEventData&) { DeactivateInputField(); }
 
 void InputField::OnDisable() {

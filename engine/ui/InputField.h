@@ -13,10 +13,10 @@ namespace engine {
 class Graphic;
 class Text;
 
-// A single-line text entry. A click focuses it; while focused it takes the typed text and the
-// Backspace and Return keys. It ends editing (onEndEdit) on Return, on a press elsewhere, or
+// A single-line text entry. A click or a keyboard submit focuses it; while focused it takes the
+// typed text and the Backspace and Return keys. It ends editing (onEndEdit) on Return, on a press elsewhere, or
 // when disabled. The caret always sits at the end of the text.
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   enum class ContentType { Standard, IntegerNumber };
 
@@ -45,6 +45,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void DeactivateInputField();
 
   void OnPointerClick(PointerEventData& eventData) override;
+  void OnSubmit(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
 
  protected:

@@ -26,6 +26,15 @@ bool Selectable::IsInteractable() const {
   return true;
 }
 
+bool Selectable::IsNavigable() const {
+  if (!isActiveAndEnabled() || !IsInteractable()) return false;
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    const auto* group = o->GetComponent<CanvasGroup>();
+    if (group && group->isActiveAndEnabled() && !group->blocksRaycasts) return false;
+  }
+  return true;
+}
+
 Selectable::SelectionState Selectable::currentSelectionState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
   if (IsPressed()) return SelectionState::Pressed;

@@ -33,6 +33,9 @@ class Selectable : public Behaviour,
   void SetInteractable(bool interactable);
   // The own flag and every CanvasGroup up to the first that ignores its parents.
   bool IsInteractable() const;
+  // Whether the keyboard may move to it: active, enabled, interactable and under no CanvasGroup that
+  // lets touches through (a dialog that is closing).
+  bool IsNavigable() const;
   bool IsPressed() const { return pointerDown_ && pointerInside_ && IsInteractable(); }
   SelectionState currentSelectionState() const;
 

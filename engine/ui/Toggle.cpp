@@ -19,7 +19,11 @@ void Toggle::SetGraphic(Graphic* graphic) {
   ShowGraphic();
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::OnPointerClick(PointerEventData&) { Flip(); }
+
+void Toggle::OnSubmit(BaseEventData&) { Flip(); }
+
+void Toggle::Flip() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   SetIsOn(!isOn_);
 }

@@ -9,8 +9,9 @@ namespace engine {
 class Graphic;
 class ToggleGroup;
 
-// An on/off control flipped by a click. In a group, turning one on turns the others off.
-class Toggle : public Selectable, public IPointerClickHandler {
+// An on/off control flipped by a click or a keyboard submit. In a group, turning one on turns the
+// others off.
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   Event<bool> onValueChanged;
 
@@ -27,6 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Graphic* graphic() const { return graphic_.get(); }
 
   void OnPointerClick(PointerEventData& eventData) override;
+  void OnSubmit(BaseEventData& eventData) override;
 
  protected:
   void OnEnable() override;
@@ -34,6 +36,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
  private:
   friend class ToggleGroup;
+  void Flip();
   void Set(bool on, bool notify);
   void ShowGraphic();
 

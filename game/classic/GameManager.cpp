@@ -16,6 +16,7 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/InGameStateUI.h"
 #include "game/classic/PopupGameResult.h"
+#include "game/common/BoardTile.h"
 #include "frame/SceneControlManager.h"
 #include "game/common/TierInfo.h"
 #include "services/AdNetworkManager.h"
@@ -41,7 +42,8 @@ void GameManager::Start() {
 void GameManager::Awake() {
   MonoSingleton::Awake();
   engine::BackKeyRouter::Register(engine::BackKeyLayer::Scene, *this, [this] {
-    if (!extraUI || !extraUI->activeSelf() || isStartGame) return false;
+    if (isStartGame) return PauseGame();
+    if (!extraUI || !extraUI->activeSelf()) return false;
     ReturnToLobby();
     return true;
   });
@@ -198,10 +200,33 @@ void GameManager::GameReStart() {
   GameLoopStart();
 }
 
+bool GameManager::PauseGame() {
+  if (!isStartGame || isEndGame) return false;
+  if (isPlaying) {
+    isPlaying = false;
+    SetGameRestart();
+  } else if (!IsWaitingForRestartTile()) {
+    // Failing: the continue offer is on its way.
+    return false;
+  }
+  PopupManager* popups = PopupManager::Instance();
+  if (popups->GetCurrentPopupType() == PopupType::PopupNone) popups->Open(PopupType::PopupPause);
+  return true;
+}
+
+bool GameManager::IsWaitingForRestartTile() const {
+  const auto& tiles = GameBoardManager::Instance()->createdTile;
+  return std::any_of(tiles.begin(), tiles.end(),
+                     [](const BoardTile* tile) { return tile->type == TileType::ReStart && !tile->isClearTile; });
+}
+
+void GameManager::LeaveRun() {
+  if (isStartGame && !isEndGame) AppEventManager::Instance()->SendGameEndedAppEvent(true);
+  ReturnToLobby();
+}
+
 void GameManager::OnApplicationPause(bool paused) {
-  if (!paused || !isPlaying) return;
-  isPlaying = false;
-  SetGameRestart();
+  if (paused && isPlaying) PauseGame();
 }
 
 void GameManager::OnApplicationQuit() {

@@ -55,6 +55,12 @@ class GameManager : public engine::MonoSingleton<GameManager>, public BoardRunHo
   void GameOver(int gameOverRow) override;
   void SetGameRestart();
   void GameReStart();
+  // Escape, or the app going to the background, mid-run: the run stops at a restart tile and the
+  // pause popup opens; a run already waiting on its restart tile only opens the popup again. Returns
+  // whether there was a run to pause.
+  bool PauseGame();
+  // The pause popup's way out: the run ends unfinished and the lobby opens.
+  void LeaveRun();
   void ShowGameResult();
   void OpenResultPopup();
   void ReturnToLobby();
@@ -84,6 +90,7 @@ class GameManager : public engine::MonoSingleton<GameManager>, public BoardRunHo
 
  private:
   void GameLoopStart();
+  bool IsWaitingForRestartTile() const;
   engine::Coroutine GameLoop();
   engine::Coroutine GameOverSequence(int gameOverRow);
 

@@ -23,6 +23,7 @@
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
+#include "song/Song.h"
 #include "song/SongPlayManager.h"
 #include "song/SoundManager.h"
 
@@ -46,6 +47,17 @@ const char* TierSound(int tier) {
   if (tier >= 4 && tier <= 6) return kCrowns[tier - 4];
   if (tier >= 1 && tier <= 3) return kStars[tier - 1];
   return nullptr;
+}
+
+// A catalogue song by its number and localised title; a chart played from a file is in no catalogue,
+// so its own header names it (its file name when the header has none).
+std::string ShownSongName(SongData* song, const LocalizingStringManager& texts) {
+  if (song && !song->chartFile.empty()) {
+    const auto chart = song->GetSong();
+    return chart && !chart->name.empty() ? chart->name : song->chartFile.stem().string();
+  }
+  const int songId = song ? song->id : -1;
+  return TextFormat::Format("{0}. ", songId + 1) + texts.GetSongName(songId);
 }
 
 }  // namespace
@@ -73,9 +85,7 @@ void PopupGameResult::SetData() {
     }
   }
   if (tierUI) tierUI->ShowTier(game->currentTier, true);
-  if (textSongName) {
-    texts->SetTextString(textSongName, TextFormat::Format("{0}. ", songId + 1) + texts->GetSongName(songId));
-  }
+  if (textSongName) texts->SetTextString(textSongName, ShownSongName(song.get(), *texts));
   if (textScore) texts->SetTextString(textScore, std::to_string(game->currentScore));
   if (likeToggle) likeToggle->SetIsOnWithoutNotify(player->IsFavoriteSong(songId));
   if (newBestTag) newBestTag->SetActive(player->IsBestScore(songId, game->currentScore));

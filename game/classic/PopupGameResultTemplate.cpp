@@ -146,6 +146,7 @@ void PopupGameResult::RegisterTemplate() {
     replay.label->transform().sizeDelta = {240.f, 110.f};
     texts->SetLangValue(replay.label, "Popup_Result_Replay");
     replay.button->onClick.AddListener([popup] { popup->RestartGame(); });
+    popup->firstSelected = replay.button;
   });
 }
 

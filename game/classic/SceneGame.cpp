@@ -1,6 +1,8 @@
 #include "game/classic/SceneGame.h"
 
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "data/ScratchRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -64,15 +66,17 @@ GameObject* BuildExtraUI(GameObject* canvas) {
   hint->transform().SetAnchorPoint({0.5f, 0.5f});
   hint->transform().sizeDelta = {1000.f, 100.f};
   hint->transform().anchoredPosition = {0.f, 110.f};  // clear of the start tiles' top edge
-  Label(hint, 60.f)->text = "Touch a tempo to start";
+  LocalizingStringManager::Instance()->SetLangValue(Label(hint, 60.f), "Game_Start_Hint");
   return extra;
 }
 
 }  // namespace
 
-void SceneGame::Register() { engine::SceneManager::Register(kSceneName, Build); }
+void SceneGame::Register() {
+  engine::SceneManager::Register(kSceneName, [] { Build(); });
+}
 
-void SceneGame::Build() {
+void SceneGame::Build(bool practice) {
   ClassicTemplates::Register();
 
   // Assembled inactive so every behaviour wakes with its references already set.
@@ -82,6 +86,8 @@ void SceneGame::Build() {
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
   canvas->AddComponent<SceneGame>();
+  // After the scene object, which brings up the record it sets aside.
+  if (practice) canvas->AddComponent<ScratchRecord>();
 
   GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
   engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);

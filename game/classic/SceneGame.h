@@ -14,10 +14,14 @@ class SceneGame : public SceneClass {
 
   SceneGame() { sceneType = SceneType::Game; }
 
+  // Every run of this session is a practice run: the bot plays them.
+  static inline bool practiceRuns = false;
+
   // Registers the scene builder with the engine's scene manager.
   static void Register();
-  // Builds the scene's tree; the run starts by itself when `GameManager::currentSong` is set.
-  static void Build();
+  // Builds the scene's tree; the run starts by itself when `GameManager::currentSong` is set. The
+  // runs of a practice scene play on a scratch copy of the player's record, dropped with the scene.
+  static void Build(bool practice = practiceRuns);
 
   // No currency overlays over a run.
   void SetCurrencyLayer() override;

@@ -16,7 +16,8 @@ void SceneTestSong::Build() {
   song->chartFile = chartFile;
   song->songJsonName = chartFile.stem().string();
   GameManager::currentSong = std::move(song);
-  SceneGame::Build();
+  // A chart tried out here is no progress of the player's.
+  SceneGame::Build(true);
 }
 
 }  // namespace emberglen

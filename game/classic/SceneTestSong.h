@@ -7,7 +7,7 @@
 namespace emberglen {
 
 // The developer scene: the classic run on any chart file on disk, so a chart can be played before it
-// joins the catalogue. The shipped flow never enters it.
+// joins the catalogue, on a scratch copy of the player's record. The shipped flow never enters it.
 class SceneTestSong : public engine::Behaviour {
  public:
   static inline const char* const kSceneName = "TestSong";

@@ -1,15 +1,16 @@
 #include "game/classic/TileStart.h"
 
+#include "data/LocalizingStringManager.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "frame/TextFormat.h"
 
 namespace emberglen {
 
 void TileStart::SetStartData(const GameMode& mode) {
   this->mode = mode;
   const size_t index = mode.type == ModeType::Crown ? 1 : 0;
-  // The mode's own name stands until the localised text table exists.
-  if (difficultyText) difficultyText->text = ToString(mode.type);
+  LocalizingStringManager::Instance()->SetLangValue(difficultyText,
+                                                    TextFormat::Format("Game_Mode_{0}", ToString(mode.type)));
   if (tileImage && difficultySprite[index]) tileImage->sprite = difficultySprite[index];
   if (speedIcon && speedIconSprite[index]) {
     speedIcon->sprite = speedIconSprite[index];

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "frame/PopupManager.h"
 #include "game/common/BoardCore.h"
 #include "game/common/BoardRunHost.h"
 #include "game/common/BoardTile.h"
@@ -16,7 +17,9 @@ using engine::PointerEvent;
 void AutoPlayer::OnDisable() {
   for (size_t i = 0; i < fingers_.size(); ++i) {
     Finger& f = fingers_[i];
-    if (f.down) Input::HandlePointer({PointerEvent::Type::Cancel, kFirstPointerId + static_cast<int>(i), f.screen});
+    if (f.down) {
+      Input::HandlePointer({PointerEvent::Type::Cancel, kFirstPointerId + static_cast<int>(i), f.screen, true});
+    }
     f = Finger{};
   }
 }
@@ -25,6 +28,8 @@ void AutoPlayer::LateUpdate() {
   BoardCore* board = BoardCore::Current();
   if (!board || !board->runHost()) return;
   LiftFingers(*board);
+  // A dialog over the board is the player's to answer (a pause waits for them to resume).
+  if (PopupManager::HasInstance() && PopupManager::Instance()->GetCurrentPopup()) return;
   TouchTiles(*board);
 }
 
@@ -38,7 +43,7 @@ void AutoPlayer::LiftFingers(const BoardCore& board) {
     // A hold ends once the tile's top has come down to where the finger rests.
     if (!lift) lift = tile->transform().worldRect().yMax() <= view.viewRect().yMin() + board.tileHeight * 0.3f;
     if (!lift) continue;
-    Input::HandlePointer({PointerEvent::Type::Up, kFirstPointerId + static_cast<int>(i), f.screen});
+    Input::HandlePointer({PointerEvent::Type::Up, kFirstPointerId + static_cast<int>(i), f.screen, true});
     f = Finger{};
   }
 }
@@ -55,7 +60,7 @@ bool AutoPlayer::Press(BoardTile& tile, bool hold, const BoardView& view) {
     Finger& f = fingers_[i];
     if (f.down) continue;
     f = Finger{&tile, view.ToScreen(view.TouchPoint(tile)), hold, true};
-    Input::HandlePointer({PointerEvent::Type::Down, kFirstPointerId + static_cast<int>(i), f.screen});
+    Input::HandlePointer({PointerEvent::Type::Down, kFirstPointerId + static_cast<int>(i), f.screen, true});
     return true;
   }
   return false;

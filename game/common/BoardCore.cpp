@@ -13,6 +13,7 @@
 #include "game/common/BoardRunHost.h"
 #include "game/common/BoardTile.h"
 #include "game/common/GameLine.h"
+#include "game/common/LaneKeyLabels.h"
 #include "song/Song.h"
 #include "song/SongParser.h"
 
@@ -93,6 +94,7 @@ void BoardCore::SetBoardData(const Song& song, int lineCount) {
                   putTilePosList[static_cast<size_t>(createChordIndex)]);
     ++createChordIndex;
   }
+  if (laneKeyLabels) laneKeyLabels->RunLaid();
 }
 
 void BoardCore::WarmPools(int n) {

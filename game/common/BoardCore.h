@@ -21,6 +21,7 @@ namespace emberglen {
 
 class BoardRunHost;
 class BoardTile;
+class LaneKeyLabels;
 class Song;
 
 // What every mode's scrolling board does: easing the tempo and moving, laying, sizing and recycling
@@ -63,6 +64,8 @@ class BoardCore : public RunTempo {
 
   // Converts screen positions to canvas positions; the board's own canvas when unset.
   engine::Canvas* gamescaler = nullptr;
+  // The keys at the foot of the columns, told of every new run; none on a board without a view.
+  LaneKeyLabels* laneKeyLabels = nullptr;
 
   // The enabled board of the current scene, or nullptr.
   static BoardCore* Current();

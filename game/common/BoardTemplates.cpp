@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/ArtPaths.h"
+#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/Templates.h"
 #include "engine/resources/Resources.h"
@@ -16,6 +17,7 @@
 #include "game/common/FootPrintAnimator.h"
 #include "game/common/GameLine.h"
 #include "game/common/HoldTile.h"
+#include "game/common/LaneKeyLabels.h"
 #include "game/common/RestartTile.h"
 #include "game/common/ShortTile.h"
 #include "game/common/StartTile.h"
@@ -228,7 +230,7 @@ void BoardTemplates::BuildRestart(GameObject& root, RestartTile& tile) {
   Text* label = AddLabel(root, "Label", 44.f, Color::white());
   label->transform().anchoredPosition = {0.f, -70.f};
   label->transform().sizeDelta = {kCellWidth - 20.f, 70.f};
-  label->text = "Tap";
+  LocalizingStringManager::Instance()->SetLangValue(label, "Game_Restart_Tap");
 }
 
 void BoardTemplates::RegisterShared() {
@@ -262,6 +264,8 @@ GameObject* BoardTemplates::CreateBoardView(GameObject* parent) {
   GameObject* boardObject = GameObject::Create("Board", view);
   boardObject->transform().Stretch();
   boardObject->transform().pivot = {0.f, 0.f};
+  // Over the tiles that pass them; they take no touches.
+  LaneKeyLabels::Create(view);
   return boardObject;
 }
 
@@ -276,6 +280,14 @@ Image* BoardTemplates::AddAfterBackground(BoardCore& board) {
 
 void BoardTemplates::ConnectBackground(GameObject& boardObject, BoardCore& board) {
   if (auto* background = boardObject.parent()->GetComponentInChildren<BoardBackground>()) background->board = &board;
+}
+
+void BoardTemplates::ConnectLaneKeys(GameObject& boardObject, BoardCore& board) {
+  // Scenes assemble their tree inactive.
+  if (auto* keys = boardObject.parent()->GetComponentInChildren<LaneKeyLabels>(true)) {
+    keys->board = &board;
+    board.laneKeyLabels = keys;
+  }
 }
 
 }  // namespace emberglen

@@ -60,17 +60,19 @@ class BoardTemplates {
     engine::Templates::Register(name, [build](engine::GameObject& root) { build(root, *root.AddComponent<T>()); });
   }
 
-  // The board's view inside `parent` (stretched over it): the dark background that takes touches
-  // on empty space, the column dividers (GameLine) and the scrolling board, a `Board`.
   // The warm glow between the board's background and its dividers that fades in as a song goes on:
   // it tints the lanes, not the tiles, and lets touches through.
   static engine::Image* AddAfterBackground(BoardCore& board);
 
+  // The board's view inside `parent` (stretched over it): the dark background that takes touches
+  // on empty space, the column dividers (GameLine), the scrolling board, a `Board`, and the lane
+  // keys over it.
   template <class Board>
   static Board* CreateBoard(engine::GameObject* parent) {
     engine::GameObject* holder = CreateBoardView(parent);
     Board* board = holder->AddComponent<Board>();
     ConnectBackground(*holder, *board);
+    ConnectLaneKeys(*holder, *board);
     return board;
   }
 
@@ -78,6 +80,7 @@ class BoardTemplates {
   // Returns the object the board goes on.
   static engine::GameObject* CreateBoardView(engine::GameObject* parent);
   static void ConnectBackground(engine::GameObject& boardObject, BoardCore& board);
+  static void ConnectLaneKeys(engine::GameObject& boardObject, BoardCore& board);
 };
 
 }  // namespace emberglen

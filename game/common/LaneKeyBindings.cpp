@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -11,6 +12,17 @@
 namespace emberglen {
 
 using engine::KeyCode;
+
+namespace {
+
+constexpr std::pair<std::string_view, KeyCode> kNamedKeys[] = {
+    {"Space", KeyCode::Space}, {"Left", KeyCode::Left}, {"Right", KeyCode::Right},
+    {"Up", KeyCode::Up},       {"Down", KeyCode::Down},
+};
+
+int Offset(KeyCode key, KeyCode first) { return static_cast<int>(key) - static_cast<int>(first); }
+
+}  // namespace
 
 std::optional<int> LaneKeyBindings::LaneOf(KeyCode key) const {
   for (int i = 0; i < kLanes; ++i) {
@@ -26,14 +38,21 @@ std::optional<KeyCode> LaneKeyBindings::KeyFromName(std::string_view name) {
     if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
     if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::Num0) + (c - '0'));
   }
-  static const std::pair<std::string_view, KeyCode> named[] = {
-      {"Space", KeyCode::Space}, {"Left", KeyCode::Left}, {"Right", KeyCode::Right},
-      {"Up", KeyCode::Up},       {"Down", KeyCode::Down},
-  };
-  for (const auto& [text, key] : named) {
+  for (const auto& [text, key] : kNamedKeys) {
     if (text == name) return key;
   }
   return std::nullopt;
+}
+
+std::string LaneKeyBindings::KeyName(KeyCode key) {
+  if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + Offset(key, KeyCode::A)));
+  if (key >= KeyCode::Num0 && key <= KeyCode::Num9) {
+    return std::string(1, static_cast<char>('0' + Offset(key, KeyCode::Num0)));
+  }
+  for (const auto& [text, named] : kNamedKeys) {
+    if (named == key) return std::string(text);
+  }
+  return {};
 }
 
 std::filesystem::path LaneKeyBindings::DefaultFile() { return engine::Platform::dataFolder() / "controls.json"; }

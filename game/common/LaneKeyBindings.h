@@ -25,6 +25,8 @@ struct LaneKeyBindings {
   static LaneKeyBindings Load(const std::filesystem::path& file);
   static std::filesystem::path DefaultFile();
   static std::optional<engine::KeyCode> KeyFromName(std::string_view name);
+  // The name KeyFromName reads, as the player sees it on the key; empty for a key it cannot read.
+  static std::string KeyName(engine::KeyCode key);
 };
 
 }  // namespace emberglen

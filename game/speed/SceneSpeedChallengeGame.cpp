@@ -3,6 +3,7 @@
 #include "data/ArtPaths.h"
 #include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "data/ScratchRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -78,9 +79,11 @@ GameObject* BuildHomeButton(GameObject* canvas, SceneSpeedChallengeGame* scene) 
 
 }  // namespace
 
-void SceneSpeedChallengeGame::Register() { engine::SceneManager::Register(kSceneName, Build); }
+void SceneSpeedChallengeGame::Register() {
+  engine::SceneManager::Register(kSceneName, [] { Build(); });
+}
 
-void SceneSpeedChallengeGame::Build() {
+void SceneSpeedChallengeGame::Build(bool practice) {
   SpeedChallengeTemplates::Register();
 
   // Assembled inactive so every behaviour wakes with its references already set.
@@ -89,6 +92,8 @@ void SceneSpeedChallengeGame::Build() {
   canvas->AddComponent<engine::Canvas>();
   canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
   auto* scene = canvas->AddComponent<SceneSpeedChallengeGame>();
+  // After the scene object, which brings up the record it sets aside.
+  if (practice) canvas->AddComponent<ScratchRecord>();
 
   SpeedChallengeGameBoardManager* board = SpeedChallengeTemplates::CreateBoard(canvas);
   engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);

@@ -14,8 +14,12 @@ class SceneSpeedChallengeGame : public SceneClass {
 
   SceneSpeedChallengeGame() { sceneType = SceneType::SpeedChallengeGame; }
 
+  // Every run of this session is a practice run: the bot plays them in the window.
+  static inline bool practiceRuns = false;
+
   static void Register();
-  static void Build();
+  // Runs of a practice scene play on a scratch copy of the player's record, dropped with the scene.
+  static void Build(bool practice = practiceRuns);
 
   // No currency overlays over a run.
   void SetCurrencyLayer() override;

@@ -122,6 +122,11 @@ AdOverlay& MobileAds::Overlay() {
   return *runtime.overlay.get();
 }
 
+bool MobileAds::IsFullScreenAdOpen() {
+  const AdOverlay* overlay = TheRuntime().overlay.get();
+  return overlay && overlay->IsFullScreenOpen();
+}
+
 std::shared_ptr<RewardBasedVideoAd> MobileAds::RewardedVideo() {
   Runtime& runtime = TheRuntime();
   if (!runtime.rewarded) runtime.rewarded = std::make_shared<RewardBasedVideoAd>();

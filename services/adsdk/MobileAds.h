@@ -41,6 +41,8 @@ class MobileAds {
   // SDK side. The worker and the overlay start on first use.
   static AdWorker& Worker();
   static AdOverlay& Overlay();
+  // Whether a full-screen advert covers the game; asking never starts the overlay.
+  static bool IsFullScreenAdOpen();
   static std::shared_ptr<RewardBasedVideoAd> RewardedVideo();
   // Worker: whether a load at this fill rate gets an advert, and which house advert it is.
   static std::optional<uint32_t> DrawFill(int fillRate);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,8 +23,16 @@ namespace {
 using testing::CapturedAudio;
 using testing::RunGameWithEnvironment;
 
-constexpr int64_t kFrameUs = 20000;  // one frame at the game's 50 frames a second
-constexpr int64_t kTailUs = 100000;  // the end of the stream: the onset finder needs what follows
+constexpr int64_t kRate = 48000;
+// The end of the stream: the onset finder needs what follows.
+constexpr int64_t kTailFrames = kRate / 10;
+// No note may be heard more than a millisecond before the frame it was given. The onset finder
+// places a piano attack sounding over ringing notes where its swell stands out, up to 8 ms into it;
+// the mixer's own exactness to the frame is held by the device's tests with a flat tone.
+constexpr int64_t kEarlyFrames = kRate / 1000;
+constexpr int64_t kAttackSwellFrames = 8 * kRate / 1000;
+// Onsets closer than this are one attack to the onset finder.
+constexpr int64_t kOneAttackFrames = 3840;
 
 // The run's plays split into the chart's notes ("{instrument}_{key}" with a key of the chart) and
 // everything else the game sounded.
@@ -43,33 +53,41 @@ RunSounds SortPlays(const CapturedAudio& capture, const std::set<std::string>& c
 
 std::string KeyOf(const std::string& clip) { return clip.substr(clip.rfind('_') + 1); }
 
-// The moments the game asked for sound: the first play of each frame that played anything.
-std::vector<int64_t> AskedMoments(const std::vector<CapturedAudio::Play>& plays) {
+// The stream frames sound was given to start on, one per attack the onset finder can tell apart.
+std::vector<int64_t> StartMoments(const CapturedAudio& capture) {
+  const std::set<int> cancelled(capture.cancelledGroups.begin(), capture.cancelledGroups.end());
+  std::vector<int64_t> starts;
+  for (const auto& play : capture.plays) {
+    // A cancelled group's notes may or may not have started; the run judges none of them.
+    if (!cancelled.contains(play.group)) starts.push_back(play.start);
+  }
+  std::sort(starts.begin(), starts.end());
   std::vector<int64_t> moments;
-  int frame = -1;
-  for (const auto& play : plays) {
-    if (play.frame != frame) moments.push_back(play.atUs);
-    frame = play.frame;
+  for (int64_t start : starts) {
+    if (moments.empty() || start - moments.back() >= kOneAttackFrames) moments.push_back(start);
   }
   return moments;
 }
 
-// Autoplays a chart in the real game with its audio output captured after the mix, then holds the
-// stream against the chart. The chart says which notes the touched tiles sound and in what order;
-// the game's clock (tempo ramp, frame steps) says when, and the capture's timeline records each
-// moment it handed notes to the mixer. The check: the notes asked for are the chart's own in chart
-// order, the stream holds exactly one onset per moment notes were asked for (notes of one chord
-// sound together), and each onset leaves the mixer within one frame of its moment (the onset is
-// located to about a buffer, so it may read a little early as well as late). The stream is
-// timed by the steady-clock stamp of the buffer it left the mixer in, so a driver that runs ahead
-// of or behind real time cannot skew it.
-TEST(AudioSchedule, AutoplayedRunSoundsTheChartsNotesWithinAFrameOfTheirMoment) {
+class AudioSchedule : public ::testing::TestWithParam<int> {};
+
+// Autoplays a chart in the real game at the given frame rate with its audio output captured after
+// the mix, then holds the stream against the chart. The chart says which notes the touched tiles
+// sound and in what order; a touch hands all its chord's notes to the mixer at once, the delayed
+// ones on the stream frame their delay puts them at, at the board's tempo of the touch. The
+// checks: the notes are the chart's own in chart order; the delayed notes of a chord keep their
+// chart spacing at one tempo, that of the board as it moves from touch to touch; and the stream
+// holds one onset per start given, on its frame as far as the onset finder can tell, whatever the
+// frame rate.
+TEST_P(AudioSchedule, AutoplayedRunSoundsEveryNoteOnTheFrameItWasGiven) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
+  const int frameRate = GetParam();
   const auto folder = engine::testing::MakeTempFolder("emberglen-audio-run");
   const auto wav = folder / "run.wav";
   const auto chart = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json";
-  // SDL's dummy driver mixes in real time on its own thread whether or not the machine has sound.
-  ASSERT_EQ(RunGameWithEnvironment({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--frames", "600",
+  // SDL's dummy driver mixes on its own thread whether or not the machine has sound; 15 s of run.
+  ASSERT_EQ(RunGameWithEnvironment({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--frames",
+                                    std::to_string(15 * frameRate), "--frame-rate", std::to_string(frameRate),
                                     "--data-dir", (folder / "data").string()},
                                    {{"SDL_AUDIODRIVER", "dummy"}, {"EMBERGLEN_AUDIO_CAPTURE", wav.string()}}),
             0);
@@ -92,7 +110,6 @@ TEST(AudioSchedule, AutoplayedRunSoundsTheChartsNotesWithinAFrameOfTheirMoment) 
     }
   }
   const RunSounds sounds = SortPlays(*capture, chartKeys);
-  // 12 s of autoplay, most of it at speed, covers a good part of the chart.
   ASSERT_GE(sounds.notes.size(), 30u) << "the run sounded too few notes to judge; none at all means the "
                                           "instrument's clips were not registered when the run began";
   ASSERT_LE(sounds.notes.size(), chartNotes.size());
@@ -100,60 +117,96 @@ TEST(AudioSchedule, AutoplayedRunSoundsTheChartsNotesWithinAFrameOfTheirMoment) 
     EXPECT_EQ(KeyOf(sounds.notes[i].clip), chartNotes[i].key) << "note " << i << " of the chart";
   }
   if (::testing::Test::HasFailure()) return;
-
-  // Delayed notes keep their chart spacing at the board's tempo. The tempo ramps, so it is read off
-  // the run: a chord's touch (its notes without delay sound inside the touch handler) and the next
-  // chord's touch span their chart time. Touches land on frames, so this check allows two frames.
-  std::map<size_t, int64_t> touchedAt;
-  for (size_t i = 0; i < sounds.notes.size(); ++i) {
-    if (chartNotes[i].delay == 0.f && !touchedAt.contains(chartNotes[i].chord)) {
-      touchedAt[chartNotes[i].chord] = sounds.notes[i].atUs;
-    }
-  }
-  int delayedChecked = 0;
-  for (size_t i = 0; i < sounds.notes.size(); ++i) {
-    const ChartNote& note = chartNotes[i];
-    if (note.delay == 0.f || !touchedAt.contains(note.chord) || !touchedAt.contains(note.chord + 1)) continue;
-    const double chartSpan = song->chordList[note.chord + 1].startTime - song->chordList[note.chord].startTime;
-    const double realSpan = static_cast<double>(touchedAt[note.chord + 1] - touchedAt[note.chord]);
-    const double expected = static_cast<double>(touchedAt[note.chord]) + note.delay / chartSpan * realSpan;
-    EXPECT_NEAR(static_cast<double>(sounds.notes[i].atUs), expected, 2.0 * kFrameUs)
-        << "delayed note " << i << " (" << note.key << ", delay " << note.delay << ")";
-    ++delayedChecked;
-  }
-  EXPECT_GT(delayedChecked, 0) << "the run reached no chord with delayed notes";
   const std::string instrument = sounds.notes[0].clip.substr(0, sounds.notes[0].clip.rfind('_'));
   for (const auto& play : sounds.notes) EXPECT_EQ(play.clip, instrument + "_" + KeyOf(play.clip));
 
-  // Whatever else sounded is asked for too and must be heard as well.
-  std::vector<int64_t> asked = AskedMoments(capture->plays);
-  // A note asked for as the game quits has too little stream after it to be told from noise. Those
-  // are left out, and so is whatever is heard after the midpoint to the first one left out.
+  // A chord's touch is where its notes without delay start. Each delayed note gives the tempo its
+  // chord was handed over at: one tempo for the whole chord, and one the board passed through on
+  // its way from the touch before to the touch after.
+  // The board moves in real time and the stream runs on the driver's clock, which need not keep
+  // it: tempos between touches are read off the main thread's stamps, delays off the stream.
+  std::map<size_t, int64_t> touchedAt, touchedAtUs, handedInFrame;
+  for (size_t i = 0; i < sounds.notes.size(); ++i) {
+    if (chartNotes[i].delay == 0.f && !touchedAt.contains(chartNotes[i].chord)) {
+      touchedAt[chartNotes[i].chord] = sounds.notes[i].start;
+      touchedAtUs[chartNotes[i].chord] = sounds.notes[i].atUs;
+      handedInFrame[chartNotes[i].chord] = sounds.notes[i].frame;
+    }
+  }
+  const auto tempoBetween = [&](size_t chord) -> std::optional<double> {
+    if (!touchedAt.contains(chord) || !touchedAt.contains(chord + 1)) return std::nullopt;
+    const double chartSpan = song->chordList[chord + 1].startTime - song->chordList[chord].startTime;
+    const double realSeconds = static_cast<double>(touchedAtUs[chord + 1] - touchedAtUs[chord]) / 1e6;
+    return 120.0 * chartSpan / realSeconds;
+  };
+  std::map<size_t, double> chordTempo;
+  int delayedChecked = 0;
+  for (size_t i = 0; i < sounds.notes.size(); ++i) {
+    const ChartNote& note = chartNotes[i];
+    if (note.delay == 0.f || !touchedAt.contains(note.chord)) continue;
+    EXPECT_EQ(sounds.notes[i].frame, handedInFrame[note.chord]) << "note " << i << " was handed in with its touch";
+    const double seconds = static_cast<double>(sounds.notes[i].start - touchedAt[note.chord]) / kRate;
+    const double tempo = 120.0 * note.delay / seconds;
+    const auto [first, added] = chordTempo.try_emplace(note.chord, tempo);
+    if (!added) {
+      EXPECT_NEAR(seconds, note.delay * 120.0 / first->second, 1.0 / kRate)
+          << "delayed note " << i << " (" << note.key << ", delay " << note.delay << ")";
+    }
+    const auto before = note.chord > 0 ? tempoBetween(note.chord - 1) : std::nullopt;
+    const auto after = tempoBetween(note.chord);
+    if (before && after) {
+      // Touches land on frames of the game, so the tempos between them are known to a frame.
+      const double span = static_cast<double>(touchedAtUs[note.chord + 1] - touchedAtUs[note.chord]) / 1e6;
+      const double slack = 2.0 / frameRate / span;
+      EXPECT_GE(tempo, std::min(*before, *after) * (1.0 - slack)) << "delayed note " << i;
+      EXPECT_LE(tempo, std::max(*before, *after) * (1.0 + slack)) << "delayed note " << i;
+      ++delayedChecked;
+    }
+  }
+  EXPECT_GT(delayedChecked, 0) << "the run reached no chord with delayed notes";
+
+  // Every start given is heard on its frame. Starts too close to the end of the stream to be told
+  // from noise are left out, with what is heard after the first of them.
+  std::vector<int64_t> moments = StartMoments(*capture);
   ASSERT_FALSE(capture->buffers.empty());
-  const int64_t lastJudged = capture->buffers.back().mixedAtUs - kTailUs;
-  int64_t heardUntil = capture->buffers.back().mixedAtUs;
-  if (auto cut = std::find_if(asked.begin(), asked.end(), [&](int64_t at) { return at > lastJudged; });
-      cut != asked.end()) {
-    if (cut != asked.begin()) heardUntil = (*(cut - 1) + *cut) / 2;
-    asked.erase(cut, asked.end());
+  const int64_t streamEnd = static_cast<int64_t>(capture->stream.samples.size() / 2);
+  const auto cut = std::find_if(moments.begin(), moments.end(), [&](int64_t m) { return m > streamEnd - kTailFrames; });
+  int64_t heardUntil = cut == moments.end() ? streamEnd : *cut - kOneAttackFrames / 2;
+  moments.erase(cut, moments.end());
+  // The sounds after the run's notes (a slow machine may fail the bot: the fail sound) are rich and
+  // low enough to read as several attacks; the run is judged up to the first of them.
+  for (const auto& other : sounds.others) {
+    if (other.start > sounds.notes.front().start && other.start - kOneAttackFrames / 2 < heardUntil) {
+      heardUntil = other.start - kOneAttackFrames / 2;
+      std::erase_if(moments, [&](int64_t m) { return m >= heardUntil; });
+    }
   }
   std::vector<int64_t> heard;
-  for (uint64_t frame : capture->DetectOnsets()) {
-    const auto at = capture->LeftMixerAt(frame);
-    ASSERT_TRUE(at.has_value()) << "onset at frame " << frame << " outside every listed buffer";
-    if (*at <= heardUntil) heard.push_back(*at);
+  for (uint64_t coarse : capture->DetectOnsets()) {
+    const auto onset = static_cast<int64_t>(capture->RefineOnset(coarse));
+    if (onset < heardUntil) heard.push_back(onset);
   }
   std::ostringstream listing;
-  for (size_t i = 0; i < std::max(asked.size(), heard.size()); ++i) {
-    listing << i << ": asked " << (i < asked.size() ? std::to_string(asked[i]) : "-") << " heard "
+  int64_t earliest = 0, latest = 0;
+  for (size_t i = 0; i < std::max(moments.size(), heard.size()); ++i) {
+    listing << i << ": start " << (i < moments.size() ? std::to_string(moments[i]) : "-") << " heard "
             << (i < heard.size() ? std::to_string(heard[i]) : "-") << "\n";
+    if (i < moments.size() && i < heard.size()) {
+      earliest = std::min(earliest, heard[i] - moments[i]);
+      latest = std::max(latest, heard[i] - moments[i]);
+    }
   }
-  ASSERT_EQ(heard.size(), asked.size()) << listing.str();
-  for (size_t i = 0; i < asked.size(); ++i) {
-    EXPECT_LE(std::abs(heard[i] - asked[i]), kFrameUs) << "onset " << i << "\n" << listing.str();
+  std::cout << frameRate << " frames a second: " << moments.size() << " onsets heard from " << earliest << " to "
+            << latest << " frames after their start\n";
+  ASSERT_EQ(heard.size(), moments.size()) << listing.str();
+  for (size_t i = 0; i < moments.size(); ++i) {
+    EXPECT_GE(heard[i] - moments[i], -kEarlyFrames) << "onset " << i << "\n" << listing.str();
+    EXPECT_LE(heard[i] - moments[i], kAttackSwellFrames) << "onset " << i << "\n" << listing.str();
   }
   std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AudioSchedule, ::testing::Values(30, 50));
 
 }  // namespace
 }  // namespace emberglen::app

@@ -28,12 +28,15 @@ struct CapturedAudio {
     int64_t atUs = 0;
     int frame = 0;
     int sourceId = 0;
+    int group = 0;
+    int64_t start = 0;  // the stream frame it was given to start on
     std::string clip;
   };
 
   engine::AudioClip stream;
   std::vector<Buffer> buffers;
   std::vector<Play> plays;
+  std::vector<int> cancelledGroups;
 
   static std::optional<CapturedAudio> Load(const std::filesystem::path& wav) {
     std::ifstream in(wav, std::ios::binary);
@@ -53,9 +56,14 @@ struct CapturedAudio {
         capture.buffers.push_back(b);
       } else if (kind == "play") {
         Play p;
-        fields >> p.atUs >> p.frame >> p.sourceId;
+        fields >> p.atUs >> p.frame >> p.sourceId >> p.group >> p.start;
         std::getline(fields >> std::ws, p.clip);
         capture.plays.push_back(p);
+      } else if (kind == "cancel") {
+        int64_t at = 0;
+        int group = 0;
+        fields >> at >> group;
+        capture.cancelledGroups.push_back(group);
       }
     }
     return capture;
@@ -110,6 +118,43 @@ struct CapturedAudio {
       k += kRefractory / kHop;
     }
     return onsets;
+  }
+
+  // The first frame near `coarse` (an onset found above) where the stream's rise outgrows what
+  // rang before it: the frame-to-frame difference of the mix is quiet while notes only ring and
+  // jumps where a new note's attack begins, so this finds that frame to a few samples.
+  uint64_t RefineOnset(uint64_t coarse) const {
+    constexpr uint64_t kBefore = 512, kAfter = 256, kBackground = 1024, kRun = 16, kSwell = 128;
+    const uint64_t frames = stream.samples.size() / 2;
+    if (coarse < kBefore + kBackground + 1 || coarse + kAfter + kRun >= frames) return coarse;
+    const auto rise = [&](uint64_t f) {
+      const double now = stream.samples[2 * f] + stream.samples[2 * f + 1];
+      const double before = stream.samples[2 * f - 2] + stream.samples[2 * f - 1];
+      return std::abs(now - before);
+    };
+    const uint64_t from = coarse - kBefore;
+    double background = 0.0;
+    for (uint64_t f = from - kBackground; f < from; ++f) background += rise(f);
+    background /= static_cast<double>(kBackground);
+    const double threshold = 4.0 * background + 8.0;
+    for (uint64_t f = from; f < coarse + kAfter; ++f) {
+      if (rise(f) <= threshold) continue;
+      double run = 0.0;
+      for (uint64_t g = f; g < f + kRun; ++g) run += rise(g);
+      if (run / kRun <= 0.5 * threshold) continue;
+      // The attack swells for a while before it crosses the threshold: back to where it began.
+      uint64_t begin = f;
+      const auto windowBefore = [&](uint64_t g) {
+        double sum = 0.0;
+        for (uint64_t h = g - kRun; h < g; ++h) sum += rise(h);
+        return sum / kRun;
+      };
+      // An attack swells over a few milliseconds at most; further back is what rang before it.
+      const uint64_t earliest = f > from + kSwell ? f - kSwell : from;
+      while (begin > earliest && windowBefore(begin) > 1.5 * background + 2.0) --begin;
+      return begin;
+    }
+    return coarse;
   }
 
  private:

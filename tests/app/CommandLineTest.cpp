@@ -28,7 +28,10 @@ TEST(CommandLine, ReadsThePlayAndChartCommands) {
   const ParseResult chart = ParseCommandLine({"chart", "inspect", "a.json", "--seed", "3"});
   EXPECT_EQ(chart.options.command, "chart");
   EXPECT_EQ(chart.options.commandArgs, (std::vector<std::string>{"inspect", "a.json", "--seed", "3"}));
-  EXPECT_EQ(ParseCommandLine({"--audio-buffer", "128"}).options.audioBufferFrames, 128);
+  EXPECT_EQ(ParseCommandLine({"--audio-buffer", "256"}).options.audioBufferFrames, 256);
+  EXPECT_EQ(ParseCommandLine({}).options.audioBufferFrames, 128);
+  EXPECT_EQ(ParseCommandLine({"--frame-rate", "144"}).options.frameRate, 144);
+  EXPECT_EQ(ParseCommandLine({}).options.frameRate, 50);
   const ParseResult scene = ParseCommandLine({"--scene", "TestSong", "--chart", "b.json"});
   EXPECT_EQ(scene.options.scene, "TestSong");
   const ParseResult soak = ParseCommandLine({"soak", "--runs", "200", "--seed", "7", "--offline"});
@@ -66,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--autoplay", "--mode", "Speed", "--miss-after-songs", "2", "--miss-at-row", "9"},
                               "give one"},
                       BadCase{{"--audio-buffer", "32"}, "from 64 to 8192"},
+                      BadCase{{"--frame-rate", "5"}, "from 10 to 480"},
                       BadCase{{"soak"}, "soak needs --runs"},
                       BadCase{{"soak", "--runs", "0"}, "above 0"},
                       BadCase{{"--runs", "3"}, "belongs to 'emberglen soak'"}));

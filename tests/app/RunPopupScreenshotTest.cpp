@@ -23,9 +23,9 @@ int EmberPixels(const engine::ImageData& image) {
   return count;
 }
 
-// The two dialogs that end a run, drawn in the real window over the board: the continue offer after
-// a miss and the result after a cleared song.
-TEST(RunPopupScreenshot, ContinueOfferAndResultAreDrawnOverTheBoard) {
+// The run's dialogs, drawn in the real window over the board: the continue offer after a miss, the
+// result after a cleared song and the pause mid-run.
+TEST(RunPopupScreenshot, ContinueOfferResultAndPauseAreDrawnOverTheBoard) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
   const auto folder = engine::testing::MakeTempFolder("emberglen-popup-shots");
   const auto charts = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON";
@@ -34,7 +34,8 @@ TEST(RunPopupScreenshot, ContinueOfferAndResultAreDrawnOverTheBoard) {
     const char* chart;
     const char* missAt;
   };
-  for (const Shot& shot : {Shot{"offer", "ode_to_joy.json", "30"}, Shot{"result", "twinkle_twinkle.json", "-1"}}) {
+  for (const Shot& shot : {Shot{"offer", "ode_to_joy.json", "30"}, Shot{"result", "twinkle_twinkle.json", "-1"},
+                           Shot{"pause", "ode_to_joy.json", "-1"}}) {
     SCOPED_TRACE(shot.which);
     const auto png = folder / (std::string(shot.which) + ".png");
     const auto run = engine::testing::RunTool(EMBERGLEN_TOOL_result_screenshot_tool,
@@ -42,7 +43,8 @@ TEST(RunPopupScreenshot, ContinueOfferAndResultAreDrawnOverTheBoard) {
     ASSERT_EQ(run.status, 0);
     const auto image = engine::LoadImageFile(png);
     ASSERT_TRUE(image.has_value());
-    // The offer's advert button, or the result's double-by-advert and replay buttons.
+    // The offer's advert button, the result's double-by-advert and replay buttons, or the resume
+    // button.
     EXPECT_GT(EmberPixels(*image), image->width * image->height / 100);
   }
   std::filesystem::remove_all(folder);

@@ -19,6 +19,7 @@
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -130,11 +131,12 @@ int main(int argc, char** argv) {
   SongListScroll* list = SongListScroll::Create(panel);
   list->currentTapType = request.tab;
 
-  // The preview runs about two of its seven seconds before the picture.
+  // The list lays its cards once the window's size is known; on a loaded machine that can take
+  // more than the first frames.
   constexpr int kSetUpFrames = 3;
-  constexpr int kShotFrame = 100;
-  game.ScheduleScreenshot(kShotFrame, request.out);
+  constexpr int kMaxFrames = 1000;
   for (int i = 0; i < kSetUpFrames; ++i) game.Step();
+  for (int i = 0; i < kMaxFrames && !list->GetSongButton(1); ++i) game.Step();
   if (request.scrollTo >= 0) list->MoveScrollByIndex(request.scrollTo, false);
   if (request.preview) {
     if (LobbySongButton* card = list->GetSongButton(1)) card->PlaySong();
@@ -149,6 +151,12 @@ int main(int argc, char** argv) {
     Popup* opened = PopupManager::Instance()->Open(PopupType::PopupShowUpdatedSongs);
     if (auto* popup = dynamic_cast<PopupShowUpdatedSongs*>(opened)) popup->SetData(fresh);
   }
-  game.Run(kShotFrame - kSetUpFrames + 2);
+  // About two seconds of the game's clock (two of the preview's seven) before the picture, however
+  // slowly the frames come.
+  constexpr float kShotSeconds = 2.f;
+  const double start = engine::Time::time();
+  for (int i = 0; i < kMaxFrames && engine::Time::time() - start < kShotSeconds; ++i) game.Step();
+  game.ScheduleScreenshot(engine::Time::frameCount() + 1, request.out);
+  game.Run(3);
   return std::filesystem::exists(request.out) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,9 +15,10 @@
 namespace emberglen {
 namespace {
 
+using testing::FirstPlay;
 using testing::Names;
 
-constexpr double kFrame = 0.02;
+constexpr int kRate = engine::HeadlessAudio::kSampleRate;
 
 class ChordRoutines : public engine::testing::EngineFixture {
  protected:
@@ -26,11 +28,12 @@ class ChordRoutines : public engine::testing::EngineFixture {
     Step();
   }
   SongPlayManager& player() { return *SongPlayManager::Instance(); }
+  engine::SampleTime Now() { return backend().headlessAudio().NextFrame(); }
 };
 
 struct Expected {
   const char* clip;
-  double seconds;  // after the chord started; it sounds in the first frame at or after this
+  double seconds;  // after the chord started
 };
 
 struct FixedTempoCase {
@@ -43,18 +46,19 @@ struct FixedTempoCase {
 
 class FixedTempoChord : public ChordRoutines, public ::testing::WithParamInterface<FixedTempoCase> {};
 
-TEST_P(FixedTempoChord, SoundsEachNoteInTheFirstFrameItIsDue) {
+TEST_P(FixedTempoChord, HandsEveryNoteOverAtOnceOnTheFrameItsDelayPutsItAt) {
   const FixedTempoCase& c = GetParam();
-  const double start = engine::Time::unscaledTime();
+  const engine::SampleTime start = Now();
   const engine::CoroutineHandle routine = player().PlayChord(c.notes, c.bpm);
+  EXPECT_EQ(sounds().size() + backend().headlessAudio().scheduled().size(), c.expected.size())
+      << "nothing waits for a later frame of the game";
   Step(80);
 
   ASSERT_EQ(sounds().size(), c.expected.size()) << ::testing::PrintToString(Names(sounds()));
   for (size_t i = 0; i < c.expected.size(); ++i) {
     const auto& play = sounds()[i];
     EXPECT_EQ(play.clip, c.expected[i].clip) << i;
-    EXPECT_GE(play.time - start, c.expected[i].seconds - 1e-9) << play.clip;
-    EXPECT_LT(play.time - start, c.expected[i].seconds + kFrame - 1e-9) << play.clip;
+    EXPECT_EQ(play.sampleTime - start, std::llround(c.expected[i].seconds * kRate)) << play.clip;
   }
   EXPECT_FALSE(engine::CoroutineScheduler::Current().IsRunning(routine));
 }
@@ -74,8 +78,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"Piano_C5", 0.0}, {"Piano_E5", 1.0}}},
         FixedTempoCase{"HalfAChartSecondAt240IsAQuarterSecond", 240.f, {{"C5", 0.f}, {"E5", 0.5f}},
                        {{"Piano_C5", 0.0}, {"Piano_E5", 0.25}}},
+        FixedTempoCase{"ADelayOffTheFrameGridKeepsItsOwnSample", 120.f, {{"C5", 0.f}, {"E5", 0.0123f}},
+                       {{"Piano_C5", 0.0}, {"Piano_E5", 0.0123}}},
         FixedTempoCase{"AKeyWithoutASampleIsSilent", 120.f, {{"D5", 0.f}, {"C5", 0.f}}, {{"Piano_C5", 0.0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ChordFrameRate : public ChordRoutines, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChordFrameRate, TheNotesLandOnTheSameSamplesWhateverTheFrameRate) {
+  backend().SetFrameStep(1.0 / GetParam());
+  auto* board = engine::GameObject::Create("Board")->AddComponent<GameBoardManager>();
+  board->currentBPM = 150.f;
+  Step();
+  const engine::SampleTime touch = Now();
+  player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.1f}, {"G5", 0.37f}});
+  Step(GetParam());
+  ASSERT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5", "Piano_G5"}));
+  // Chart seconds pass at 150 / 120 per real second.
+  const std::vector<engine::SampleTime> expected = {touch, touch + 3840, touch + 14208};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sounds()[i].sampleTime, expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, ChordFrameRate, ::testing::Values(30, 50, 144));
 
 TEST_F(ChordRoutines, NotesDueAtOnceSoundBeforeTheCallReturns) {
   const int frame = engine::Time::frameCount();
@@ -84,27 +108,46 @@ TEST_F(ChordRoutines, NotesDueAtOnceSoundBeforeTheCallReturns) {
   EXPECT_EQ(sounds().front().frame, frame);
 }
 
-TEST_F(ChordRoutines, OutsideARunTheChordWaitsForABoard) {
+TEST_F(ChordRoutines, OutsideARunOnlyTheNotesDueAtOnceSound) {
   player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.1f}});
   Step(100);
   EXPECT_EQ(Names(sounds()), std::vector<std::string>{"Piano_C5"});
 }
 
-TEST_F(ChordRoutines, InARunTheChordFollowsItsBoardAndEndsWithIt) {
+TEST_F(ChordRoutines, InARunTheChordKeepsTheTempoOfItsTouchAndStopsWithItsBoard) {
   auto* board = engine::GameObject::Create("Board")->AddComponent<GameBoardManager>();
   board->currentBPM = 120.f;
+  const engine::SampleTime touch = Now();
   player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.1f}, {"G5", 0.5f}});
+  board->currentBPM = 240.f;  // the board speeds up after the touch
   Step(10);
+  EXPECT_EQ(FirstPlay(sounds(), "Piano_E5")->sampleTime, touch + kRate / 10);
   board->currentBPM = 0.f;  // a miss stops the board
   Step(50);
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
+  EXPECT_TRUE(backend().headlessAudio().scheduled().empty());
 
+  player().PlayChord_InGame({{"C5", 0.f}, {"G5", 0.5f}});
   engine::Destroy(&board->gameObject());
   Step();
   engine::GameObject::Create("Next board")->AddComponent<GameBoardManager>()->currentBPM = 120.f;
   Step(50);
-  EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}))
+  EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5", "Piano_C5"}))
       << "nothing left over for the next run";
+}
+
+TEST_F(ChordRoutines, ABoardStandingStillAtTheTouchHoldsTheDelayedNotesUntilItMoves) {
+  auto* board = engine::GameObject::Create("Board")->AddComponent<GameBoardManager>();
+  board->currentBPM = 0.f;
+  player().PlayChord_InGame({{"C5", 0.f}, {"E5", 0.25f}});
+  Step(20);
+  EXPECT_EQ(Names(sounds()), std::vector<std::string>{"Piano_C5"});
+  board->currentBPM = 60.f;
+  Step();
+  const engine::SampleTime moved = Now();
+  Step(50);
+  ASSERT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
+  EXPECT_EQ(sounds()[1].sampleTime, moved + kRate / 2);
 }
 
 TEST_F(ChordRoutines, AStoppedChordSilencesTheNotesNotYetDue) {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Time.h"
 #include "services/AdNetworkManager.h"
 #include "song/SongPlayManager.h"
 #include "tests/song/SoundTestClips.h"
@@ -17,7 +16,7 @@ namespace {
 using testing::FirstPlay;
 using testing::Names;
 
-constexpr double kFrame = 0.02;
+constexpr int kRate = engine::HeadlessAudio::kSampleRate;
 
 class RecordingAdNetwork : public IAdNetwork {
  public:
@@ -59,10 +58,11 @@ class SongPreview : public engine::testing::EngineFixture {
     Step();
   }
   SongPlayManager& player() { return *SongPlayManager::Instance(); }
-  // Seconds from `since` to the first play of the clip, or -1 if it never sounded.
-  double SecondsTo(const std::string& clip, double since) {
+  engine::SampleTime Now() { return backend().headlessAudio().NextFrame(); }
+  // Frames from `since` to the first play of the clip, or -1 if it never sounded.
+  engine::SampleTime FramesTo(const std::string& clip, engine::SampleTime since) {
     const engine::RecordedSound* play = FirstPlay(sounds(), clip);
-    return play ? play->time - since : -1.0;
+    return play ? play->sampleTime - since : -1;
   }
 
   RecordingAdNetwork* ads = nullptr;
@@ -90,26 +90,25 @@ TEST_F(SongPreview, APreviewAfterAShownAdvertWaitsHalfASecond) {
   player().PlaySong(song, false, 7.f);
   Step(5);
   backend().headlessAudio().Clear();
-  const double start = engine::Time::unscaledTime();
+  const engine::SampleTime start = Now();
   player().PlaySong(song, false, 7.f);
   ASSERT_EQ(ads->interstitials, 1);
   Step(40);
-  const double waited = SecondsTo("Piano_C5", start);
-  EXPECT_GE(waited, 0.5 - 1e-9);
-  EXPECT_LT(waited, 0.5 + kFrame);
+  EXPECT_EQ(FramesTo("Piano_C5", start), kRate / 2);
 }
 
 TEST_F(SongPreview, FollowsTheCrownTempoUntilItsTimeIsUp) {
   // Star 60, Crown 240: half a chart second lasts a quarter of a real second.
   const auto song = MakeSong({{0.f, "C5"}, {0.5f, "E5"}, {1.f, "G5"}}, 60, 240);
-  const double start = engine::Time::unscaledTime();
+  const engine::SampleTime start = Now();
   player().PlaySong(song, false, 0.75f);
   EXPECT_EQ(player().currentPlaySong, song);
-  Step(60);
+  Step(5);
+  EXPECT_FLOAT_EQ(player().currentSongPlayedTime, 0.2f) << "a tenth of a second at 240";
+  Step(55);
 
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"})) << "chords from 0.75 on are cut";
-  EXPECT_GE(SecondsTo("Piano_E5", start), 0.25 - 1e-9);
-  EXPECT_LT(SecondsTo("Piano_E5", start), 0.25 + kFrame);
+  EXPECT_EQ(FramesTo("Piano_E5", start), kRate / 4);
   EXPECT_EQ(player().currentPlaySong, nullptr) << "the preview ended";
 }
 
@@ -118,15 +117,13 @@ TEST_F(SongPreview, ALoopedPreviewRestsThreeSecondsBetweenRounds) {
   player().PlaySong(song, true, 7.f);
   Step(500);  // 10 s: three rounds and a part
 
-  std::vector<double> times;
-  for (const auto& play : sounds()) times.push_back(play.time);
-  ASSERT_GE(times.size(), 6u) << ::testing::PrintToString(Names(sounds()));
-  for (size_t round = 0; round + 3 < times.size(); round += 2) {
+  std::vector<engine::SampleTime> frames;
+  for (const auto& play : sounds()) frames.push_back(play.sampleTime);
+  ASSERT_GE(frames.size(), 6u) << ::testing::PrintToString(Names(sounds()));
+  for (size_t round = 0; round + 3 < frames.size(); round += 2) {
     EXPECT_EQ(sounds()[round].clip, "Piano_C5");
-    EXPECT_NEAR(times[round + 1] - times[round], 0.5, kFrame / 2);
-    const double rest = times[round + 2] - times[round + 1];
-    EXPECT_GE(rest, 3.0 - 1e-9) << "round " << round / 2;
-    EXPECT_LT(rest, 3.0 + 2 * kFrame) << "round " << round / 2;
+    EXPECT_EQ(frames[round + 1] - frames[round], kRate / 2);
+    EXPECT_EQ(frames[round + 2] - frames[round + 1], 3 * kRate) << "round " << round / 2;
   }
   EXPECT_EQ(player().currentPlaySong, song) << "a looped preview runs until stopped";
 }
@@ -151,6 +148,40 @@ TEST_F(SongPreview, ANewPreviewReplacesTheRunningOne) {
   Step(100);
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
 }
+
+TEST_F(SongPreview, HandsItsChordsToTheMixerOnlyASecondAheadAndStoppingTakesBackTheRest) {
+  std::vector<std::pair<float, const char*>> chords;
+  for (int i = 0; i < 24; ++i) chords.emplace_back(0.25f * static_cast<float>(i), i % 2 ? "E5" : "C5");
+  player().PlaySong(MakeSong(chords), false, 7.f);
+  const engine::HeadlessAudio& audio = backend().headlessAudio();
+  for (int frame = 0; frame < 100; ++frame) {
+    ASSERT_FALSE(audio.scheduled().empty()) << "frame " << frame;
+    EXPECT_LE(audio.scheduled().back().sampleTime - Now(), kRate) << "frame " << frame;
+    Step();
+  }
+  ASSERT_EQ(sounds().size(), 9u) << "two seconds of chords a quarter second apart";
+  player().StopSong();
+  EXPECT_TRUE(audio.scheduled().empty());
+  Step(100);
+  EXPECT_EQ(sounds().size(), 9u);
+}
+
+class PreviewFrameRate : public SongPreview, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PreviewFrameRate, NotesLandOnTheSameSamplesWhateverTheFrameRate) {
+  backend().SetFrameStep(1.0 / GetParam());
+  // Crown 96: a chart second lasts 1.25 real seconds.
+  auto song = std::make_shared<Song>(*MakeSong({{0.f, "C5"}, {0.3f, "E5"}, {1.37f, "G5"}}, 60, 96));
+  song->chordList[1].noteList.push_back({"G5", 0.11f});
+  const engine::SampleTime start = Now();
+  player().PlaySong(song, false, 7.f);
+  Step(3 * GetParam());
+  ASSERT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5", "Piano_G5", "Piano_G5"}));
+  const std::vector<engine::SampleTime> expected = {0, 18000, 24600, 82200};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sounds()[i].sampleTime - start, expected[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PreviewFrameRate, ::testing::Values(30, 50, 144));
 
 TEST_F(SongPreview, ASongWithoutModesIsNotPlayed) {
   const auto playing = MakeSong({{0.f, "C5"}, {1.f, "G5"}});

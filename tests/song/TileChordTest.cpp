@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,8 +18,6 @@ using testing::Entry;
 using testing::FirstPlay;
 using testing::Key;
 using testing::Names;
-
-constexpr double kFrame = 0.02;
 
 // The classic tiles sound their chords through the note player, with the selected instrument
 // (the first one while there is no instrument table).
@@ -59,9 +58,8 @@ TEST_P(TileChordTempo, NotesKeepTheirSpacingAtTheBoardTempo) {
   Release(Centre(*tile));
   ASSERT_TRUE(StepUntil([&] { return FirstPlay(sounds(), "Piano_E5") != nullptr; }, 100));
 
-  const double seconds = FirstPlay(sounds(), "Piano_E5")->time - FirstPlay(sounds(), "Piano_C5")->time;
-  EXPECT_GE(seconds, GetParam().seconds - 1e-9);
-  EXPECT_LT(seconds, GetParam().seconds + kFrame);
+  EXPECT_EQ(FirstPlay(sounds(), "Piano_E5")->sampleTime - FirstPlay(sounds(), "Piano_C5")->sampleTime,
+            std::llround(GetParam().seconds * engine::HeadlessAudio::kSampleRate));
   EXPECT_TRUE(game->isPlaying);
 }
 

@@ -52,6 +52,19 @@ void PaintEngineShapes(ArtSet& set) {
             }));
   }
 
+  {
+    constexpr float r = GeneratedSprites::kFocusRingRadius;
+    constexpr float stroke = GeneratedSprites::kFocusRingStroke;
+    constexpr int size = GeneratedSprites::kFocusRingRadius * 2 + 2;
+    constexpr float half = size * 0.5f;
+    set.Add(GeneratedSprites::kFocusRingPath, WhiteShape(size, [=](Vector2 p) {
+              // The outline's middle runs half a stroke inside the edge, so the ring ends at the edge.
+              const float fromMiddle = std::fabs((p - Vector2{half, half}).Length() - (r - stroke * 0.5f));
+              return 0.5f - (fromMiddle - stroke * 0.5f);
+            }),
+            {r, r, r, r});
+  }
+
   constexpr float kEdge = GeneratedSprites::kShadowEdge;
   for (const int share : GeneratedSprites::kShadowBlurSixteenths) {
     const float blur = kEdge * static_cast<float>(share) / 16.f;

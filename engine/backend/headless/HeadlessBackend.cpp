@@ -105,12 +105,44 @@ TextBitmap HeadlessTextEngine::Render(const TextRequest& request, IRenderer& ren
   return {renderer.CreateTexture(w, h, {}), w, h};
 }
 
-void HeadlessAudio::Play(std::shared_ptr<const AudioClip> clip, float volume, int sourceId) {
+SampleTime HeadlessAudio::NextFrame() const { return std::llround(clock_ * kSampleRate); }
+
+void HeadlessAudio::PlayAt(std::shared_ptr<const AudioClip> clip, float volume, int sourceId, SampleTime start,
+                           int group) {
   if (!clip) return;
-  plays_.push_back(RecordedSound{clip->name, Time::frameCount(), Time::unscaledTime(), volume, sourceId});
+  RecordedSound play{clip->name, Time::frameCount(), 0.0, volume, sourceId, std::max(start, NextFrame()), group};
+  play.time = static_cast<double>(play.sampleTime) / kSampleRate;
+  if (play.sampleTime <= NextFrame()) {
+    Start(std::move(play));
+    return;
+  }
+  // After every play due no later, so plays start in frame order and, on one frame, as asked.
+  const auto at = std::upper_bound(scheduled_.begin(), scheduled_.end(), play.sampleTime,
+                                   [](SampleTime t, const RecordedSound& s) { return t < s.sampleTime; });
+  scheduled_.insert(at, std::move(play));
 }
 
-void HeadlessAudio::Stop(int sourceId) { stops_.push_back(sourceId); }
+void HeadlessAudio::Start(RecordedSound play) {
+  play.frame = Time::frameCount();
+  plays_.push_back(std::move(play));
+}
+
+void HeadlessAudio::StartDue() {
+  const SampleTime now = NextFrame();
+  size_t due = 0;
+  while (due < scheduled_.size() && scheduled_[due].sampleTime <= now) Start(std::move(scheduled_[due++]));
+  scheduled_.erase(scheduled_.begin(), scheduled_.begin() + static_cast<long>(due));
+}
+
+void HeadlessAudio::CancelScheduled(int group) {
+  if (group == 0) return;
+  std::erase_if(scheduled_, [group](const RecordedSound& s) { return s.group == group; });
+}
+
+void HeadlessAudio::Stop(int sourceId) {
+  std::erase_if(scheduled_, [sourceId](const RecordedSound& s) { return s.sourceId == sourceId; });
+  stops_.push_back(sourceId);
+}
 
 HeadlessBackend::HeadlessBackend(double frameStep, Vector2 screenSize) : step_(frameStep) {
   renderer_.SetOutputSize(screenSize);
@@ -128,6 +160,7 @@ double HeadlessBackend::FrameDelta(double) {
 }
 
 void HeadlessBackend::PumpEvents(double) {
+  audio_.StartDue();
   while (!pending_.empty()) {
     auto event = std::move(pending_.front());
     pending_.pop_front();

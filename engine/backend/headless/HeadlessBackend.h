@@ -56,21 +56,49 @@ class HeadlessTextEngine : public ITextEngine {
 
 struct RecordedSound {
   std::string clip;
-  int frame = 0;
-  double time = 0.0;  // unscaled seconds
+  int frame = 0;            // the engine frame it started in
+  double time = 0.0;        // when it starts, in seconds of the sample clock (the unscaled clock)
   float volume = 1.f;
   int sourceId = 0;
+  SampleTime sampleTime = 0;  // the frame of the sample clock it starts on
+  int group = 0;
 };
 
+// Mixes nothing: its sample clock is the backend's stepped clock at 48 kHz, and it records each play
+// as it starts, with the frame it was scheduled for. Plays for a later frame wait, taken back by
+// CancelScheduled or Stop, until a frame of the engine reaches them.
 class HeadlessAudio : public IAudioDevice {
  public:
-  void Play(std::shared_ptr<const AudioClip> clip, float volume, int sourceId) override;
+  static constexpr int kSampleRate = 48000;
+
+  explicit HeadlessAudio(const double& clock) : clock_(clock) {
+    // Room for a busy song up front, so steady play does not grow anything.
+    scheduled_.reserve(256);
+    plays_.reserve(256);
+  }
+
+  int sampleRate() const override { return kSampleRate; }
+  SampleTime NextFrame() const override;
+  void Prepare(const std::shared_ptr<const AudioClip>&) override {}
+  void PlayAt(std::shared_ptr<const AudioClip> clip, float volume, int sourceId, SampleTime start,
+              int group) override;
+  void CancelScheduled(int group) override;
   void Stop(int sourceId) override;
+
+  // Backend side, as each frame begins: records the plays whose frame has come.
+  void StartDue();
+
   const std::vector<RecordedSound>& plays() const { return plays_; }
+  // Plays waiting for their frame, in the order they will start.
+  const std::vector<RecordedSound>& scheduled() const { return scheduled_; }
   const std::vector<int>& stops() const { return stops_; }
   void Clear() { plays_.clear(); stops_.clear(); }
 
  private:
+  void Start(RecordedSound play);
+
+  const double& clock_;
+  std::vector<RecordedSound> scheduled_;
   std::vector<RecordedSound> plays_;
   std::vector<int> stops_;
 };
@@ -120,7 +148,7 @@ class HeadlessBackend : public Backend {
   double clock_ = 0.0;
   HeadlessRenderer renderer_;
   HeadlessTextEngine text_;
-  HeadlessAudio audio_;
+  HeadlessAudio audio_{clock_};
   std::deque<std::variant<PointerEvent, ScrollEvent, KeyEvent, std::string>> pending_;
   std::vector<std::string> openedUrls_;
   bool browserAvailable_ = true;

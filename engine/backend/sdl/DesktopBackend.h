@@ -12,7 +12,7 @@ struct DesktopOptions {
   int height = 960;
   std::string title = "Emberglen";
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
-  int audioBufferFrames = 256;  // asked of the audio device at 48 kHz; smaller answers touches sooner
+  int audioBufferFrames = 128;  // asked of the audio device at 48 kHz; smaller answers touches sooner
 };
 
 // The windowed backend for desktops. Nullptr, with a reason in `error`, when no window can be

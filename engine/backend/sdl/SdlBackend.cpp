@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/curl/CurlWebClient.h"
 #include "engine/backend/fluidsynth/FluidSynthRenderer.h"
 #include "engine/backend/sdl/SdlImageCodec.h"
@@ -24,13 +25,12 @@ namespace engine {
 namespace {
 
 // Stands in until the real audio device is installed, so the game runs (silently) without one.
-class SilentAudioDevice : public IAudioDevice {
+class UninstalledAudioDevice : public SilentAudioDevice {
  public:
-  void Play(std::shared_ptr<const AudioClip>, float, int) override {
+  void PlayAt(std::shared_ptr<const AudioClip>, float, int, SampleTime, int) override {
     if (!warned_) Log::Warning("no audio device installed; sounds are not played");
     warned_ = true;
   }
-  void Stop(int) override {}
 
  private:
   bool warned_ = false;
@@ -114,7 +114,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window),
       sdlRenderer_(renderer),
       renderer_(std::make_unique<SdlRenderer>(renderer)),
-      audio_(std::make_unique<SilentAudioDevice>()),
+      audio_(std::make_unique<UninstalledAudioDevice>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
   UpdateGeometry();

@@ -28,6 +28,8 @@ KeyCode KeyFromScancode(int scancode) {
     case SDL_SCANCODE_UP: return KeyCode::Up;
     case SDL_SCANCODE_DOWN: return KeyCode::Down;
     case SDL_SCANCODE_F11: return KeyCode::F11;
+    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
     default: return KeyCode::None;
   }
 }

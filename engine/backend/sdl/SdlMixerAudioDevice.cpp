@@ -1,27 +1,28 @@
 #include "engine/backend/sdl/SdlMixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioTap.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
-constexpr int kOutputChannels = 2;
-
-// SDL_mixer has one output; a second device would share and then close it under the first.
+// One output at a time: the capture and the audio taps are the process's own.
 std::atomic<bool> gOpen{false};
+
+// How often the reporter looks for underrun bursts and dropped plays.
+constexpr std::chrono::milliseconds kReportInterval{250};
 
 // ALSA reports every failed probe of a missing card on stderr by itself, eight lines before SDL
 // gives up; a machine without a sound card should hear about it once, from us. SDL loads the same
@@ -36,25 +37,7 @@ void QuietAlsa() {
   if (setHandler) setHandler(&IgnoreAlsaError);
 }
 
-// Where the desktop goes when there is no sound device: the warning was given when opening failed.
-class SilentAudioDevice : public IAudioDevice {
- public:
-  void Play(std::shared_ptr<const AudioClip>, float, int) override {}
-  void Stop(int) override {}
-};
-
 }  // namespace
-
-float SdlMixerAudioDevice::SoftLimit(float sample) {
-  const float magnitude = std::fabs(sample);
-  if (magnitude <= kLimiterKnee) return sample;
-  // u / (1 + u) bends like tanh but approaches full scale slowly enough that no float sum of 64
-  // loud notes lands on it.
-  const float headroom = 1.f - kLimiterKnee;
-  const float over = (magnitude - kLimiterKnee) / headroom;
-  const float bent = kLimiterKnee + headroom * over / (1.f + over);
-  return std::copysign(bent, sample);
-}
 
 std::unique_ptr<IAudioDevice> SdlMixerAudioDevice::OpenOrSilent(int bufferFrames) {
   MixerOptions options;
@@ -79,38 +62,40 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::TryOpen(const MixerOpt
     gOpen = false;
     return fail(std::string("cannot start audio: ") + SDL_GetError());
   }
+  std::unique_ptr<SdlMixerAudioDevice> device(new SdlMixerAudioDevice(options));
   // Rate, format and channels stay as asked (SDL converts if the hardware differs); the buffer may
   // change so that the size logged is the one the device really runs at.
-  const int asked = std::max(16, options.bufferFrames);
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kOutputChannels, asked, nullptr,
-                          SDL_AUDIO_ALLOW_SAMPLES_CHANGE) != 0) {
-    std::string message = std::string("cannot open the audio output: ") + Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gOpen = false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = Mixer::kChannels;
+  wanted.samples = static_cast<Uint16>(std::clamp(options.bufferFrames, 16, 8192));
+  wanted.callback = &SdlMixerAudioDevice::Callback;
+  wanted.userdata = device.get();
+  SDL_AudioSpec obtained{};
+  device->deviceId_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device->deviceId_ == 0) {
+    std::string message = std::string("cannot open the audio output: ") + SDL_GetError();
+    device.reset();
     return fail(std::move(message));
   }
-  std::unique_ptr<SdlMixerAudioDevice> device(new SdlMixerAudioDevice(options));
   const char* driver = SDL_GetCurrentAudioDriver();
   device->driver_ = driver ? driver : "unknown";
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
-  device->sampleRate_ = rate;
-  Mix_AllocateChannels(kMixingChannels);
-  device->voices_.resize(kMixingChannels);
-  Mix_SetPostMix(&SdlMixerAudioDevice::PostMix, device.get());
-  {
-    // SDL_mixer does not report the buffer it settled on; the first mixed buffer does.
-    std::unique_lock lock(device->firstBufferMutex_);
-    device->firstBuffer_.wait_for(lock, std::chrono::milliseconds(500),
-                                  [&] { return device->mixedBufferFrames_.load() > 0; });
-  }
-  device->bufferFrames_ = device->mixedBufferFrames_.load() > 0 ? device->mixedBufferFrames_.load() : asked;
+  device->sampleRate_ = obtained.freq;
+  device->bufferFrames_ = obtained.samples;
   char line[160];
-  std::snprintf(line, sizeof line, "audio: %s at %d Hz, %d-frame buffer (%.1f ms), %d channels",
-                device->driver_.c_str(), rate, device->bufferFrames_, 1000.0 * device->bufferFrames_ / rate,
-                kMixingChannels);
+  std::snprintf(line, sizeof line, "audio: %s at %d Hz, %d-frame buffer (%.2f ms), %d voices",
+                device->driver_.c_str(), obtained.freq, device->bufferFrames_,
+                1000.0 * device->bufferFrames_ / obtained.freq, Mixer::kVoices);
   Log::Info(line);
+  device->reporter_ = std::thread([raw = device.get()] {
+    std::unique_lock lock(raw->reportMutex_);
+    while (!raw->closing_) {
+      raw->reportWake_.wait_for(lock, kReportInterval, [raw] { return raw->closing_; });
+      raw->Report();
+    }
+  });
+  SDL_PauseAudioDevice(device->deviceId_, 0);
   return device;
 }
 
@@ -119,120 +104,127 @@ SdlMixerAudioDevice::SdlMixerAudioDevice(const MixerOptions& options) {
 }
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
-  Mix_HaltChannel(-1);
-  Mix_SetPostMix(nullptr, nullptr);
-  for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-  chunks_.clear();
-  Mix_CloseAudio();
+  // Closing waits for the audio thread, so nothing reads the clips below any more.
+  if (deviceId_ != 0) SDL_CloseAudioDevice(deviceId_);
+  if (reporter_.joinable()) {
+    {
+      std::lock_guard lock(reportMutex_);
+      closing_ = true;
+    }
+    reportWake_.notify_all();
+    reporter_.join();
+  }
+  clips_.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   capture_.reset();
   gOpen = false;
 }
 
-void SdlMixerAudioDevice::PostMix(void* self, uint8_t* stream, int length) {
-  static_cast<SdlMixerAudioDevice*>(self)->OnMixed(reinterpret_cast<float*>(stream),
-                                                   length / static_cast<int>(sizeof(float)));
+void SdlMixerAudioDevice::Report() {
+  if (auto line = underruns_.TakeReport(UnderrunWatch::Clock::now(), closing_)) Log::Warning(*line);
+  const uint64_t dropped = mixer_.dropped();
+  if (dropped > droppedReported_) {
+    Log::Warning("audio: " + std::to_string(dropped - droppedReported_) +
+                 " plays dropped, more than the mixer holds at once");
+    droppedReported_ = dropped;
+  }
 }
 
-void SdlMixerAudioDevice::OnMixed(float* samples, int count) {
-  for (int i = 0; i < count; ++i) samples[i] = SoftLimit(samples[i]);
+void SdlMixerAudioDevice::Callback(void* self, uint8_t* stream, int length) {
+  static_cast<SdlMixerAudioDevice*>(self)->OnBuffer(
+      reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float) * Mixer::kChannels));
+}
+
+void SdlMixerAudioDevice::OnBuffer(float* samples, int frames) {
+  underruns_.OnBuffer(UnderrunWatch::Clock::now(), frames);
+  const SampleTime first = mixer_.NextFrame();
+  mixer_.Mix(samples, frames);
   MixedAudio buffer;
-  buffer.samples = {samples, static_cast<size_t>(count)};
-  buffer.channels = kOutputChannels;
+  buffer.samples = {samples, static_cast<size_t>(frames) * Mixer::kChannels};
+  buffer.channels = Mixer::kChannels;
   buffer.sampleRate = sampleRate_;
-  buffer.firstFrame = framesMixed_;
+  buffer.firstFrame = static_cast<uint64_t>(first);
   buffer.mixedAt = std::chrono::steady_clock::now();
   if (capture_) capture_->OnMixed(buffer);
   AudioTap::Publish(buffer);
-  const int frames = count / kOutputChannels;
-  framesMixed_ += static_cast<uint64_t>(frames);
-  if (mixedBufferFrames_.load(std::memory_order_relaxed) == 0) {
-    std::lock_guard lock(firstBufferMutex_);
-    mixedBufferFrames_ = frames;
-    firstBuffer_.notify_all();
-  }
 }
 
-void SdlMixerAudioDevice::Play(std::shared_ptr<const AudioClip> clip, float volume, int sourceId) {
+void SdlMixerAudioDevice::Prepare(const std::shared_ptr<const AudioClip>& clip) {
   if (!clip || clip->samples.empty()) return;
-  ReleaseFinished();
-  Mix_Chunk* chunk = ChunkFor(clip);
-  if (!chunk) return;
-  int channel = FreeChannel();
-  // Every channel busy: the note that has sounded longest gives way.
-  if (channel < 0) channel = Mix_GroupOldest(-1);
-  if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, chunk, 0) < 0) {
-    Log::Warning("cannot play '" + clip->name + "': " + Mix_GetError());
-    return;
-  }
-  if (capture_) capture_->OnPlay(clip->name, sourceId, Time::frameCount());
-  voices_[static_cast<size_t>(channel)] = Voice{std::move(clip), sourceId};
+  ReleaseUnused();
+  if (clips_.contains(clip.get())) return;
+  if (auto converted = Convert(clip)) clips_.emplace(clip.get(), std::move(converted));
+}
+
+void SdlMixerAudioDevice::PlayAt(std::shared_ptr<const AudioClip> clip, float volume, int sourceId,
+                                 SampleTime start, int group) {
+  if (!clip || clip->samples.empty()) return;
+  ReleaseUnused();
+  MixerClip* converted = ClipFor(clip);
+  if (!converted) return;
+  mixer_.Play(*converted, volume, sourceId, start, group);
+  if (capture_) capture_->OnPlay(clip->name, sourceId, group, start, Time::frameCount());
+}
+
+void SdlMixerAudioDevice::CancelScheduled(int group) {
+  mixer_.CancelScheduled(group);
+  if (capture_) capture_->OnCancel(group);
 }
 
 void SdlMixerAudioDevice::Stop(int sourceId) {
-  for (size_t channel = 0; channel < voices_.size(); ++channel) {
-    Voice& voice = voices_[channel];
-    if (!voice.clip || voice.sourceId != sourceId) continue;
-    Mix_HaltChannel(static_cast<int>(channel));
-    voice = Voice{};
-  }
+  mixer_.Stop(sourceId);
   if (capture_) capture_->OnStop(sourceId);
 }
 
-int SdlMixerAudioDevice::FreeChannel() const {
-  for (size_t channel = 0; channel < voices_.size(); ++channel) {
-    if (!voices_[channel].clip) return static_cast<int>(channel);
-  }
-  return -1;
+MixerClip* SdlMixerAudioDevice::ClipFor(const std::shared_ptr<const AudioClip>& clip) {
+  if (auto it = clips_.find(clip.get()); it != clips_.end()) return it->second.get();
+  auto converted = Convert(clip);
+  if (!converted) return nullptr;
+  ++conversionsOnPlay_;
+  return clips_.emplace(clip.get(), std::move(converted)).first->second.get();
 }
 
-void SdlMixerAudioDevice::ReleaseFinished() {
-  for (size_t channel = 0; channel < voices_.size(); ++channel) {
-    if (voices_[channel].clip && !Mix_Playing(static_cast<int>(channel))) voices_[channel] = Voice{};
+std::unique_ptr<MixerClip> SdlMixerAudioDevice::Convert(const std::shared_ptr<const AudioClip>& clip) const {
+  if (clip->channels < 1 || clip->channels > Mixer::kChannels) {
+    Log::Warning("cannot play '" + clip->name + "': " + std::to_string(clip->channels) + " channels");
+    return nullptr;
   }
-  // Only now can a chunk whose clip is gone be freed: nothing plays it any more.
-  for (auto it = chunks_.begin(); it != chunks_.end();) {
-    if (it->second.clip.expired()) {
-      Mix_FreeChunk(it->second.chunk);
-      it = chunks_.erase(it);
-    } else {
-      ++it;
-    }
+  auto converted = std::make_unique<MixerClip>();
+  converted->source = clip;
+  converted->channels = clip->channels;
+  if (clip->sampleRate == sampleRate_) {
+    converted->samples = clip->samples;
+    return converted;
   }
-}
-
-Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-  if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, AUDIO_F32SYS,
-                        kOutputChannels, sampleRate_) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->sampleRate, AUDIO_S16SYS,
+                        static_cast<Uint8>(clip->channels), sampleRate_) < 0) {
     Log::Warning("cannot convert '" + clip->name + "' for the mixer: " + SDL_GetError());
     return nullptr;
   }
   const size_t inputBytes = clip->samples.size() * sizeof(int16_t);
   cvt.len = static_cast<int>(inputBytes);
-  std::vector<uint8_t> work(inputBytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+  std::vector<int16_t> work(clip->samples.size() * static_cast<size_t>(std::max(1, cvt.len_mult)));
   std::memcpy(work.data(), clip->samples.data(), inputBytes);
-  cvt.buf = work.data();
+  cvt.buf = reinterpret_cast<Uint8*>(work.data());
   if (SDL_ConvertAudio(&cvt) != 0) {
     Log::Warning("cannot convert '" + clip->name + "' for the mixer: " + SDL_GetError());
     return nullptr;
   }
-  const size_t outputBytes = static_cast<size_t>(cvt.len_cvt);
-  CachedChunk cached;
-  cached.clip = clip;
-  cached.pcm.resize(outputBytes / sizeof(float));
-  std::memcpy(cached.pcm.data(), work.data(), cached.pcm.size() * sizeof(float));
-  cached.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(cached.pcm.data()),
-                                   static_cast<Uint32>(cached.pcm.size() * sizeof(float)));
-  if (!cached.chunk) {
-    Log::Warning("cannot hand '" + clip->name + "' to the mixer: " + Mix_GetError());
-    return nullptr;
-  }
-  // The vector's buffer does not move with the vector, so the chunk stays valid in the map.
-  return chunks_.emplace(clip.get(), std::move(cached)).first->second.chunk;
+  // Whole frames only.
+  const size_t frames = static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t) / static_cast<size_t>(clip->channels);
+  work.resize(frames * static_cast<size_t>(clip->channels));
+  converted->resampled = std::move(work);
+  converted->samples = converted->resampled;
+  return converted;
+}
+
+void SdlMixerAudioDevice::ReleaseUnused() {
+  // Held here alone and read by no voice: the clip is gone for everyone else and has rung out.
+  std::erase_if(clips_, [](const auto& entry) {
+    const MixerClip& clip = *entry.second;
+    return clip.source.use_count() == 1 && clip.voices.load(std::memory_order_acquire) == 0;
+  });
 }
 
 }  // namespace engine

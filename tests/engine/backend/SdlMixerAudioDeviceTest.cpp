@@ -12,8 +12,11 @@
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/audio/AudioTap.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlMixerAudioDevice.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/WavDecoder.h"
 #include "tests/support/EngineFixture.h"
 
@@ -39,6 +42,7 @@ class StreamRecorder {
   StreamRecorder() {
     id_ = AudioTap::Add([this](const MixedAudio& buffer) {
       std::lock_guard lock(mutex_);
+      if (left_.empty()) firstFrame_ = buffer.firstFrame;
       for (size_t i = 0; i + 1 < buffer.samples.size(); i += 2) {
         left_.push_back(buffer.samples[i]);
         right_.push_back(buffer.samples[i + 1]);
@@ -73,12 +77,18 @@ class StreamRecorder {
     std::lock_guard lock(mutex_);
     return bufferSizes_;
   }
+  // The device's frame number of the first frame recorded.
+  uint64_t firstFrame() {
+    std::lock_guard lock(mutex_);
+    return firstFrame_;
+  }
 
  private:
   int id_ = 0;
   std::mutex mutex_;
   std::vector<float> left_, right_;
   std::vector<size_t> bufferSizes_;
+  uint64_t firstFrame_ = 0;
 };
 
 // Frames from `from` on whose level is within `tolerance` (a step unless told) of `level`.
@@ -152,7 +162,9 @@ TEST_F(SdlMixerAudioDeviceTest, OpensAt48kHzWithTheAskedBufferAndSaysSoInOneLine
     EXPECT_NE(infos_[0].find("dummy at 48000 Hz, " + std::to_string(frames) + "-frame buffer"), std::string::npos)
         << infos_[0];
   }
-  EXPECT_TRUE(warnings_.empty());
+  // A loaded machine may stall the audio thread long enough for the output to run dry; that is
+  // reported, and is the only warning there may be.
+  for (const std::string& warning : warnings_) EXPECT_TRUE(warning.starts_with("audio: the output ran dry")) << warning;
 }
 
 TEST_F(SdlMixerAudioDeviceTest, OnlyOneMixerAtATime) {
@@ -188,40 +200,10 @@ TEST_F(SdlMixerAudioDeviceTest, SixtyFourPlaysOverlapAndTheSumPassesBelowTheKnee
   const auto quiet = Level("quiet", {320}, 4800);
   PlayAndMix(*device, stream, std::vector(64, quiet), 1024);
   const float one = 320.f * kStep;
-  ASSERT_LT(64.f * one, SdlMixerAudioDevice::kLimiterKnee);
+  ASSERT_LT(64.f * one, Mixer::kLimiterKnee);
   EXPECT_GT(CountAt(stream.left(), 64.f * one), 0u) << "all 64 at once; 63 would be " << 63.f * one;
   EXPECT_EQ(device->cachedClips(), 1u) << "one conversion per clip, however often it plays";
-}
-
-TEST_F(SdlMixerAudioDeviceTest, LoudChordsBendUnderFullScaleInsteadOfClipping) {
-  auto device = Open();
-  ASSERT_TRUE(device);
-  StreamRecorder stream;
-  PlayAndMix(*device, stream, std::vector(8, Level("loud", {29000}, 2400)), 4096);
-  const auto left = stream.left();
-  EXPECT_LT(Peak(left), 1.f);
-  EXPECT_GT(Peak(left), 0.98f);
-  PlayAndMix(*device, stream, {Level("half", {16384}, 2400)}, 4096);
-  EXPECT_EQ(CountAt(stream.left(), 0.5f), 2400u) << "a single note below the knee passes untouched";
-}
-
-TEST_F(SdlMixerAudioDeviceTest, SoftLimitIsSmoothOddAndBounded) {
-  const float knee = SdlMixerAudioDevice::kLimiterKnee;
-  for (float x : {0.f, 0.1f, 0.5f, knee}) {
-    EXPECT_FLOAT_EQ(SdlMixerAudioDevice::SoftLimit(x), x);
-    EXPECT_FLOAT_EQ(SdlMixerAudioDevice::SoftLimit(-x), -x);
-  }
-  // Slope 1 on both sides of the knee: no kink to hear.
-  const float h = 1e-3f;
-  EXPECT_NEAR((SdlMixerAudioDevice::SoftLimit(knee + h) - SdlMixerAudioDevice::SoftLimit(knee)) / h, 1.f, 0.01f);
-  float previous = knee;
-  for (float x = knee + 0.05f; x < 64.f; x *= 1.3f) {
-    const float y = SdlMixerAudioDevice::SoftLimit(x);
-    EXPECT_GE(y, previous) << x;
-    EXPECT_LT(y, 1.f) << x;
-    EXPECT_FLOAT_EQ(SdlMixerAudioDevice::SoftLimit(-x), -y);
-    previous = y;
-  }
+  EXPECT_EQ(device->conversionsOnPlay(), 1);
 }
 
 TEST_F(SdlMixerAudioDeviceTest, StopHaltsOnlyThatSourcesChannels) {
@@ -295,6 +277,64 @@ TEST_F(SdlMixerAudioDeviceTest, WithoutADeviceTheGameRunsSilentAfterOneWarning) 
   EXPECT_NE(warnings_[0].find("silent"), std::string::npos) << warnings_[0];
 }
 
+TEST_F(SdlMixerAudioDeviceTest, ScheduledPlaysStartOnTheirOwnFrameOfTheStreamAndCancelledOnesNever) {
+  auto device = Open(128);
+  ASSERT_TRUE(device);
+  StreamRecorder stream;
+  ASSERT_TRUE(stream.WaitForFrames(512));
+  const auto tone = Level("tone", {8192}, 48);
+  device->Prepare(tone);
+  // A tenth of a second ahead, at offsets that fall inside buffers, and one on a buffer's last frame.
+  const SampleTime base = device->NextFrame() + 4800;
+  const std::vector<SampleTime> starts = {base + 37, base + 1005, base + 2000 + 127};
+  for (SampleTime start : starts) device->PlayAt(tone, 1.f, 1, start, 0);
+  device->PlayAt(tone, 1.f, 1, base + 3000, 9);
+  device->CancelScheduled(9);
+  const uint64_t first = stream.firstFrame();
+  ASSERT_TRUE(stream.WaitForFrames(static_cast<size_t>(base + 4000 - static_cast<SampleTime>(first))));
+  const auto left = stream.left();
+  std::vector<SampleTime> onsets;
+  for (size_t i = 0; i < left.size(); ++i) {
+    if (left[i] != 0.f && (i == 0 || left[i - 1] == 0.f)) onsets.push_back(static_cast<SampleTime>(first + i));
+  }
+  EXPECT_EQ(onsets, starts);
+  EXPECT_EQ(CountAt(left, 0.25f), 3u * 48u);
+  EXPECT_EQ(device->conversionsOnPlay(), 0) << "the clip was prepared";
+}
+
+// Headless frames and input, sound through the mixer.
+class MixerBackend : public HeadlessBackend {
+ public:
+  explicit MixerBackend(std::unique_ptr<SdlMixerAudioDevice> device) : device_(std::move(device)) {}
+  IAudioDevice& audio() override { return *device_; }
+
+ private:
+  std::unique_ptr<SdlMixerAudioDevice> device_;
+};
+
+TEST_F(SdlMixerAudioDeviceTest, ClipsAreConvertedAsTheyAreRegisteredSoPlaysConvertNothing) {
+  auto owned = Open(128);
+  ASSERT_TRUE(owned);
+  SdlMixerAudioDevice& device = *owned;
+  const fs::path folder = testing::MakeTempFolder("emberglen-mixer-resources");
+  {
+    EngineOptions options;
+    options.platform.dataFolder = folder / "data";
+    options.platform.cacheFolder = folder / "cache";
+    Engine engine(std::make_unique<MixerBackend>(std::move(owned)), options);
+    Resources::RegisterClip("registered_note", Level("registered_note", {8192}, 480));
+    Resources::RegisterClip("resampled_note", Level("resampled_note", {8192}, 240, 24000));
+    EXPECT_EQ(device.cachedClips(), 2u);
+    for (int i = 0; i < 3; ++i) {
+      device.Play(Resources::LoadClip("registered_note"), 1.f, 1);
+      device.Play(Resources::LoadClip("resampled_note"), 1.f, 1);
+    }
+    EXPECT_EQ(device.conversionsOnPlay(), 0);
+    EXPECT_EQ(device.cachedClips(), 2u);
+  }
+  fs::remove_all(folder);
+}
+
 TEST_F(SdlMixerAudioDeviceTest, CaptureRecordsTheStreamAndWhenEachPlayWasAskedFor) {
   const fs::path folder = testing::MakeTempFolder("emberglen-capture");
   const fs::path wav = folder / "out.wav";
@@ -303,8 +343,11 @@ TEST_F(SdlMixerAudioDeviceTest, CaptureRecordsTheStreamAndWhenEachPlayWasAskedFo
     ASSERT_TRUE(device);
     StreamRecorder stream;
     ASSERT_TRUE(stream.WaitForFrames(2048));
-    device->Play(Level("capture_note", {8192}, 480), 1.f, 7);
-    ASSERT_TRUE(stream.WaitForFrames(stream.frames() + 2048));
+    const auto note = Level("capture_note", {8192}, 480);
+    device->PlayAt(note, 1.f, 7, device->NextFrame() + 1000, 3);
+    device->PlayAt(note, 1.f, 7, device->NextFrame() + 20000, 4);
+    device->CancelScheduled(4);
+    ASSERT_TRUE(stream.WaitForFrames(stream.frames() + 4096));
     device->Stop(7);
   }
   std::ifstream in(wav, std::ios::binary);
@@ -317,37 +360,48 @@ TEST_F(SdlMixerAudioDeviceTest, CaptureRecordsTheStreamAndWhenEachPlayWasAskedFo
   while (onset * 2 < clip->samples.size() && clip->samples[onset * 2] == 0) ++onset;
   ASSERT_LT(onset * 2, clip->samples.size()) << "the note is in the recording";
   EXPECT_EQ(clip->samples[onset * 2], 8192);
-  EXPECT_EQ(onset % 256, 0u) << "notes start where a buffer starts";
 
   std::ifstream timeline(AudioCapture::TimelineFile(wav));
-  int64_t playedAt = -1, onsetMixedAt = -1;
+  int64_t playedAt = -1, onsetMixedAt = -1, start = -1;
+  std::vector<int> groups, cancelled;
   uint64_t framesInMixLines = 0;
   for (std::string line; std::getline(timeline, line);) {
     std::istringstream fields(line);
     std::string kind;
     fields >> kind;
     if (kind == "play") {
-      int frame = -1, source = 0;
+      int frame = -1, source = 0, group = 0;
+      int64_t at = -1, startFrame = -1;
       std::string name;
-      fields >> playedAt >> frame >> source >> name;
+      fields >> at >> frame >> source >> group >> startFrame >> name;
       EXPECT_GE(frame, 0);
       EXPECT_EQ(source, 7);
       EXPECT_EQ(name, "capture_note");
+      groups.push_back(group);
+      if (group == 3) playedAt = at, start = startFrame;
+    } else if (kind == "cancel") {
+      int64_t at = -1;
+      int group = 0;
+      fields >> at >> group;
+      cancelled.push_back(group);
     } else if (kind == "mix") {
       uint64_t first = 0, frames = 0;
       int64_t at = 0;
       fields >> first >> frames >> at;
       EXPECT_EQ(first, framesInMixLines) << "every buffer is listed, in order";
+      if (onset >= first && onset < first + frames) onsetMixedAt = at;
       framesInMixLines += frames;
-      if (first == onset) onsetMixedAt = at;
     }
   }
   EXPECT_EQ(framesInMixLines * 2, clip->samples.size());
+  EXPECT_EQ(groups, (std::vector<int>{3, 4}));
+  EXPECT_EQ(cancelled, std::vector<int>{4});
+  EXPECT_EQ(static_cast<int64_t>(onset), start) << "the note starts on the frame it was given";
   ASSERT_GE(playedAt, 0);
   ASSERT_GE(onsetMixedAt, 0);
-  // The buffer holding the note left the mixer after the play, within about a period.
+  // The buffer holding the note left the mixer after the play, about 1000 frames later.
   EXPECT_GE(onsetMixedAt, playedAt);
-  EXPECT_LT(onsetMixedAt - playedAt, 30000);
+  EXPECT_LT(onsetMixedAt - playedAt, 60000);
   fs::remove_all(folder);
 }
 

@@ -255,26 +255,59 @@ TEST_F(ClassicRun, GameOverResetsTheTempoButNotTheGoal) {
   EXPECT_EQ(game_->currentTier, 3);
 }
 
-TEST_F(ClassicRun, PausingLaysARestartTileWithoutTheContinueOffer) {
+// The two ways a run is paused from outside it: the window losing focus and the back key.
+enum class PauseBy { FocusLoss, BackKey };
+
+class ClassicRunPause : public ClassicRun, public ::testing::WithParamInterface<PauseBy> {
+ protected:
+  void Pause() {
+    if (GetParam() == PauseBy::FocusLoss) {
+      backend().SetPaused(true);
+      Step();
+      backend().SetPaused(false);
+    } else {
+      PressKey(engine::KeyCode::Escape);
+      Step();
+      ReleaseKey(engine::KeyCode::Escape);
+    }
+    Step();
+  }
+
+  void TapTopPopup(const char* path) {
+    Step(20);  // the popup's open animation
+    Tap(PopupManager::Instance()->GetCurrentPopup()->gameObject().Find(path)->transform().worldRect().center());
+  }
+};
+
+TEST_P(ClassicRunPause, LaysARestartTileAndGoesOnAtTheTempoReached) {
   Open(Chart(24, {2.f, 5.f, 8.f}));
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->currentScore >= 4; }));
   const float tempo = board_->currentBPM;
-  backend().SetPaused(true);
-  Step();
+  const float goal = board_->goalBPM;
+  ASSERT_GT(tempo, 0.f);
+  Pause();
   EXPECT_FALSE(game_->isPlaying);
   ASSERT_NE(FirstTile(), nullptr);
   EXPECT_EQ(FirstTile()->type, TileType::ReStart);
   EXPECT_FLOAT_EQ(board_->currentBPM, tempo) << "a pause does not reset the tempo";
   EXPECT_EQ(game_->restartCount, 0);
-  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupNone);
+  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupPause) << "the pause, no continue offer";
 
-  backend().SetPaused(false);
   Step(100);
+  TapTopPopup("Card/ResumeButton");
+  EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupNone);
   EXPECT_FALSE(game_->isPlaying) << "only the restart tile resumes";
   Tap(Centre(FirstTile()));
   EXPECT_TRUE(game_->isPlaying);
+  EXPECT_GE(board_->currentBPM, tempo) << "on from the tempo reached, not from standstill";
+  EXPECT_FLOAT_EQ(board_->goalBPM, goal);
+  ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
+  EXPECT_EQ(game_->currentTier, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClassicRunPause, ::testing::Values(PauseBy::FocusLoss, PauseBy::BackKey),
+                         [](const auto& info) { return info.param == PauseBy::FocusLoss ? "FocusLoss" : "BackKey"; });
 
 TEST_F(ClassicRun, ScoreLabelAndBackgroundFollowTheRun) {
   Open(Chart(24, {2.f, 5.f, 8.f}));

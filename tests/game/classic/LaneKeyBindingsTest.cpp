@@ -48,5 +48,14 @@ TEST(LaneKeyBindings, EachKeyTouchesItsColumn) {
   EXPECT_FALSE(bindings.LaneOf(KeyCode::Escape).has_value());
 }
 
+TEST(LaneKeyBindings, EveryKeyNameReadsBackAsItsKey) {
+  for (const char* name : {"A", "Z", "0", "9", "Space", "Left", "Right", "Up", "Down"}) {
+    const auto key = LaneKeyBindings::KeyFromName(name);
+    ASSERT_TRUE(key.has_value()) << name;
+    EXPECT_EQ(LaneKeyBindings::KeyName(*key), name);
+  }
+  EXPECT_EQ(LaneKeyBindings::KeyName(KeyCode::Escape), "") << "not a lane key";
+}
+
 }  // namespace
 }  // namespace emberglen

@@ -101,6 +101,16 @@ TEST_F(RunResult, NewBestTagOnlyAboveTheStoredBest) {
   EXPECT_EQ(PlayerDataManager::Instance()->GetBestScore(0), 50);
 }
 
+// A catalogue song shows its number and localised title; a chart played from a file, as the
+// developer scene plays one, shows the name in its own header instead of a catalogue song's.
+TEST_F(RunResult, SongNameIsTheCataloguesOrTheChartFilesOwn) {
+  EXPECT_EQ(EndRun(0, 0)->textSongName->text, "1. Board Song");
+  PopupManager::Instance()->CloseAllPopup();
+
+  GameManager::currentSong->chartFile = dataDir() / "assets" / "JSON" / "board_test.json";
+  EXPECT_EQ(EndRun(0, 0)->textSongName->text, "Board test");
+}
+
 TEST_F(RunResult, PlayBonusMeterRisesToTheRunsNewPoint) {
   PlayerDataManager::Instance()->userData.playBonusPoint = 3;
   PopupGameResult* result = EndRun(2, 0);

@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "game/common/AutoPlayer.h"
 #include "game/common/KeyboardLanes.h"
 #include "game/classic/Tile.h"
+#include "services/adsdk/AdOverlay.h"
+#include "services/adsdk/MobileAds.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
 
 namespace emberglen {
@@ -42,20 +52,23 @@ TEST_F(LaneKeys, AKeyTouchesTheLowestTileOfItsColumn) {
   EXPECT_TRUE(game->isPlaying);
 }
 
+// A column without tiles; -1 when every column has one.
+int EmptyLane(const GameBoardManager& board) {
+  for (int lane = 0; lane < 4; ++lane) {
+    bool empty = true;
+    for (const Tile* tile : board.createdTile) empty &= tile->col != lane;
+    if (empty) return lane;
+  }
+  return -1;
+}
+
 TEST_F(LaneKeys, AKeyOverAnEmptyColumnTouchesTheLowestRowOfTheView) {
   Lay({Key("E0", 3), Key("E0", 4)});
   StartFrozen();
   const Tile* first = TileAt(3, TileType::Normal);
   ASSERT_NE(first, nullptr);
-  const auto hasNoTile = [&](int lane) {
-    for (const Tile* tile : board->createdTile) {
-      if (tile->col == lane) return false;
-    }
-    return true;
-  };
-  int emptyLane = 0;
-  while (emptyLane < 4 && !hasNoTile(emptyLane)) ++emptyLane;
-  ASSERT_LT(emptyLane, 4);
+  const int emptyLane = EmptyLane(*board);
+  ASSERT_GE(emptyLane, 0);
   Hit(emptyLane);
   EXPECT_TRUE(game->isPlaying) << "nothing lies in the lowest row yet";
 
@@ -66,6 +79,59 @@ TEST_F(LaneKeys, AKeyOverAnEmptyColumnTouchesTheLowestRowOfTheView) {
   EXPECT_FALSE(game->isPlaying) << "empty space beside an untouched tile ends the run";
   EXPECT_FALSE(first->isClearTile);
 }
+
+// Something over the board: put it there and return what takes it away.
+struct BoardCover {
+  const char* name;
+  std::function<std::function<void()>()> put;
+};
+
+void PrintTo(const BoardCover& c, std::ostream* os) { *os << c.name; }
+
+class CoveredLaneKeys : public LaneKeys, public ::testing::WithParamInterface<BoardCover> {};
+
+TEST_P(CoveredLaneKeys, AKeyTouchesNothingUnderACover) {
+  Lay({Key("E0", 3), Key("E0", 4)});
+  StartFrozen();
+  Scroll(120.f);
+  ASSERT_TRUE(StepUntil([&] { return board->offset() <= -2.8f * board->tileHeight; }));
+  Freeze();
+  const int emptyLane = EmptyLane(*board);
+  ASSERT_GE(emptyLane, 0);
+
+  const std::function<void()> takeAway = GetParam().put();
+  Step();
+  PressKey(kLaneKeys[emptyLane]);
+  Step();
+  EXPECT_EQ(engine::Input::touchCount(), 0) << "the key put a finger on the cover";
+  ReleaseKey(kLaneKeys[emptyLane]);
+  Step();
+  EXPECT_TRUE(game->isPlaying);
+  takeAway();
+  Step();
+  Hit(emptyLane);
+  EXPECT_FALSE(game->isPlaying) << "once uncovered, the same key misses as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoveredLaneKeys,
+    ::testing::Values(BoardCover{"FullScreenAdvert",
+                                 [] {
+                                   adsdk::MobileAds::Overlay().ShowInterstitial(1, 0.f, {});
+                                   return [] { adsdk::MobileAds::Overlay().interstitialPanel->Close(); };
+                                 }},
+                      BoardCover{"PanelOverTheLowestRows", [] {
+                                   engine::GameObject* layer = engine::GameObject::Create("Panel");
+                                   layer->AddComponent<engine::Canvas>()->sortingOrder = 5;
+                                   layer->AddComponent<engine::CanvasScaler>();
+                                   engine::GameObject* strip = engine::GameObject::Create("Strip", layer);
+                                   strip->transform().anchorMin = {0.f, 0.f};
+                                   strip->transform().anchorMax = {1.f, 0.f};
+                                   strip->transform().pivot = {0.5f, 0.f};
+                                   strip->transform().sizeDelta = {0.f, 600.f};
+                                   strip->AddComponent<engine::Image>();
+                                   return [layer] { layer->SetActive(false); };
+                                 }}));
 
 TEST_F(LaneKeys, HoldingAKeyHoldsALongTileUntilItIsReleased) {
   Lay({Key("E0", 3, 4), Key("E0", 7)});

@@ -49,11 +49,12 @@ TEST_F(StartScreenBackKey, AnAdvertAndThenAPopupTakeTheKeyBeforeTheStartScreen) 
   EXPECT_EQ(SceneControlManager::currentSceneType, SceneType::Lobby);
 }
 
-TEST_F(StartScreenBackKey, OnceAStartTileIsTouchedTheRunKeepsGoing) {
+TEST_F(StartScreenBackKey, OnceAStartTileIsTouchedTheKeyPausesTheRunInstead) {
   StartFrozen();
   Back();
   EXPECT_FALSE(Leaving());
-  EXPECT_TRUE(game->isPlaying);
+  EXPECT_FALSE(game->isPlaying);
+  EXPECT_EQ(TopType(), PopupType::PopupPause);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Plays a classic run with the bot in a real window and writes a PNG of the continue offer or of
-// the result, so the run's dialogs can be checked by eye:
-//   result_screenshot_tool OUT.png offer|result|review CHART [MISS_ROW] [LANG]
+// Plays a classic run with the bot in a real window and writes a PNG of the continue offer, of
+// the result or of the pause, so the run's dialogs can be checked by eye:
+//   result_screenshot_tool OUT.png offer|result|review|pause CHART [MISS_ROW] [LANG]
 // "offer" misses at MISS_ROW and shoots 2.5 s into the countdown, once the give-up button shows; "result" plays the chart through
 // (or gives up at MISS_ROW when given) and shoots once the result has faded in; "review" keeps
-// the review prompt that a first cleared song with all its stars brings over the result.
+// the review prompt that a first cleared song with all its stars brings over the result; "pause"
+// pauses the run as the back key does once it has scored 20 and shoots once the popup is open.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -63,10 +64,15 @@ int main(int argc, char** argv) {
   players->AddComponent<AutoPlayer>()->missAtRow = missAt;
 
   constexpr int kMaxFrames = 50 * 60 * 5;
-  const auto wanted = which == "offer" ? PopupType::PopupGameOver : PopupType::PopupGameResult;
+  const auto wanted = which == "offer"   ? PopupType::PopupGameOver
+                      : which == "pause" ? PopupType::PopupPause
+                                         : PopupType::PopupGameResult;
   int frame = 0;
   for (; frame < kMaxFrames && TopType() != wanted && TopType() != PopupType::PopupGoToReview; ++frame) {
     game.Step();
+    if (which == "pause" && GameManager::HasInstance() && GameManager::Instance()->currentScore >= 20) {
+      GameManager::Instance()->PauseGame();
+    }
     if (which != "offer" && TopType() == PopupType::PopupGameOver) {
       static_cast<PopupGameOver*>(PopupManager::Instance()->GetCurrentPopup())->GameOver();
     }
@@ -79,7 +85,7 @@ int main(int argc, char** argv) {
     PopupManager::Instance()->GetCurrentPopup()->OnPopupClose();
   }
   // The offer with its give-up button out; the result after its fade and the reward flight.
-  const int settle = which == "offer" ? 125 : 200;
+  const int settle = which == "offer" ? 125 : which == "pause" ? 30 : 200;
   game.ScheduleScreenshot(engine::Time::frameCount() + settle, argv[1]);
   game.Run(settle + 1);
   return std::filesystem::exists(argv[1]) ? 0 : 1;

@@ -85,9 +85,10 @@ TEST_P(AudioSchedule, AutoplayedRunSoundsEveryNoteOnTheFrameItWasGiven) {
   const auto folder = engine::testing::MakeTempFolder("emberglen-audio-run");
   const auto wav = folder / "run.wav";
   const auto chart = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json";
-  // SDL's dummy driver mixes on its own thread whether or not the machine has sound; 15 s of run.
+  // SDL's dummy driver mixes on its own thread whether or not the machine has sound. 20 s of run:
+  // the start screen and a slow start on a loaded machine still leave enough notes to judge.
   ASSERT_EQ(RunGameWithEnvironment({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--frames",
-                                    std::to_string(15 * frameRate), "--frame-rate", std::to_string(frameRate),
+                                    std::to_string(20 * frameRate), "--frame-rate", std::to_string(frameRate),
                                     "--data-dir", (folder / "data").string()},
                                    {{"SDL_AUDIODRIVER", "dummy"}, {"EMBERGLEN_AUDIO_CAPTURE", wav.string()}}),
             0);

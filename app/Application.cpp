@@ -41,10 +41,19 @@ namespace {
 constexpr int kDefaultScreenshotFrames = 30;
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
-  if (cl.headless) return std::make_unique<engine::HeadlessBackend>();
+  if (cl.headless) {
+    if (!cl.window) return std::make_unique<engine::HeadlessBackend>();
+    const engine::Vector2 screen{static_cast<float>(cl.window->width), static_cast<float>(cl.window->height)};
+    return std::make_unique<engine::HeadlessBackend>(0.02, screen);
+  }
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
+  if (cl.window) {
+    desktop.width = cl.window->width;
+    desktop.height = cl.window->height;
+    desktop.keepSize = true;
+  }
   auto backend = engine::CreateDesktopBackend(desktop, &error);
   if (!backend) {
     std::cerr << "emberglen: cannot open the game window: " << error << "\n"

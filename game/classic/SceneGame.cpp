@@ -10,11 +10,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
 #include "frame/UIManager.h"
 #include "game/classic/ClassicTemplates.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/InGameStateUI.h"
+#include "game/common/BoardColumn.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
 #include "services/AppEventManager.h"
@@ -43,8 +45,8 @@ engine::Text* Label(GameObject* o, float size) {
   return label;
 }
 
-InGameStateUI* BuildStateUI(GameObject* canvas) {
-  GameObject* state = GameObject::Create("StateUI", canvas);
+InGameStateUI* BuildStateUI(GameObject* column) {
+  GameObject* state = GameObject::Create("StateUI", column);
   state->transform().SetAnchorPoint({0.5f, 1.f});
   state->transform().anchoredPosition = {0.f, -140.f};
   state->transform().sizeDelta = {600.f, 180.f};
@@ -59,8 +61,8 @@ InGameStateUI* BuildStateUI(GameObject* canvas) {
   return ui;
 }
 
-GameObject* BuildExtraUI(GameObject* canvas) {
-  GameObject* extra = Stretched("ExtraUI", canvas);
+GameObject* BuildExtraUI(GameObject* column) {
+  GameObject* extra = Stretched("ExtraUI", column);
   GameObject* hint = GameObject::Create("Hint", extra);
   hint->transform().SetAnchorPoint({0.5f, 0.5f});
   hint->transform().sizeDelta = {1000.f, 100.f};
@@ -77,14 +79,16 @@ void SceneGame::Build() {
   ClassicTemplates::Register();
 
   // Assembled inactive so every behaviour wakes with its references already set.
-  // The canvas is the root, so it spans the screen.
+  // The canvas is the root, so it spans the screen; the board and its labels keep to the column.
   GameObject* canvas = GameObject::Create("Game");
   canvas->SetActive(false);
   canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  canvas->AddComponent<engine::CanvasScaler>();
+  DynamicCanvasScaler* scaler = canvas->AddComponent<DynamicCanvasScaler>();
   canvas->AddComponent<SceneGame>();
+  GameObject* column = BoardColumn::Build(canvas);
 
-  GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
+  GameBoardManager* board = ClassicTemplates::CreateBoard(column);
   // Between the board's background and its dividers, so it tints the lanes and not the tiles;
   // touches pass through it to the background.
   GameObject* view = board->gameObject().parent();
@@ -96,9 +100,9 @@ void SceneGame::Build() {
   afterBackground->color = {1.f, 1.f, 1.f, 0.f};
   afterBackground->raycastTarget = false;
 
-  InGameStateUI* stateUI = BuildStateUI(canvas);
-  GameObject* extraUI = BuildExtraUI(canvas);
-  GameObject* instrumentPanel = GameObject::Create("InstrumentPanel", canvas);
+  InGameStateUI* stateUI = BuildStateUI(column);
+  GameObject* extraUI = BuildExtraUI(column);
+  GameObject* instrumentPanel = GameObject::Create("InstrumentPanel", column);
   instrumentPanel->transform().anchorMin = {0.f, 0.f};
   instrumentPanel->transform().anchorMax = {1.f, 0.f};
   instrumentPanel->transform().pivot = {0.5f, 0.f};
@@ -111,6 +115,8 @@ void SceneGame::Build() {
   game->selectInstrumentPanel = &instrumentPanel->transform();
 
   canvas->SetActive(true);
+  // Fitted as the first frame will draw it, so the board is laid for its final height.
+  scaler->SetResolution();
 }
 
 void SceneGame::SetCurrencyLayer() {

@@ -10,6 +10,7 @@ namespace engine {
 struct DesktopOptions {
   int width = 540;  // window size in window coordinates; portrait 9:16
   int height = 960;
+  bool keepSize = false;  // true: exactly this size, even past the desktop's; false: shrunk to fit it
   std::string title = "Emberglen";
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 256;  // asked of the audio device at 48 kHz; smaller answers touches sooner

@@ -43,13 +43,12 @@ std::string NoDisplayHint() {
   return " (neither DISPLAY nor WAYLAND_DISPLAY is set: start it from a desktop session or under xvfb-run)";
 }
 
-// Keeps the 9:16 window inside the desktop when the screen is smaller than the asked size.
+// Keeps the window, in its asked shape, inside the desktop when the screen is smaller than the asked size.
 void FitToDisplay(int& width, int& height) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-  const double limit = usable.h * 0.95;
-  if (height <= limit) return;
-  const double scale = limit / height;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+  const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.95 / height});
+  if (scale >= 1.0) return;
   width = std::max(1, static_cast<int>(width * scale));
   height = std::max(1, static_cast<int>(height * scale));
 }
@@ -82,7 +81,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
     return fail("no display to open a window on (SDL found only its " + driver + " driver)" + NoDisplayHint());
   }
   int width = std::max(1, options.width), height = std::max(1, options.height);
-  FitToDisplay(width, height);
+  if (!options.keepSize) FitToDisplay(width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =

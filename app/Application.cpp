@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/ChartCommand.h"
 #include "app/CommandLine.h"
@@ -12,6 +13,7 @@
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
 #include "app/SoundLoadingStep.h"
+#include "data/ArtPaths.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
 #include "game/classic/SceneGame.h"
@@ -49,6 +52,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
+  desktop.icon = engine::Resources::root() / (std::string(ArtPaths::kWindowIcon) + ".png");
   if (cl.window) {
     desktop.width = cl.window->width;
     desktop.height = cl.window->height;

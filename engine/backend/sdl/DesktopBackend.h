@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@ struct DesktopOptions {
   int height = 960;
   bool keepSize = false;  // true: exactly this size, even past the desktop's; false: shrunk to fit it
   std::string title = "Emberglen";
+  std::filesystem::path icon;  // a PNG for the window's icon; none: the system's default
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 256;  // asked of the audio device at 48 kHz; smaller answers touches sooner
 };

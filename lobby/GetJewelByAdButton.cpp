@@ -28,6 +28,7 @@ namespace {
 using engine::GameObject;
 
 constexpr float kBadgeDiameter = 56.f;
+constexpr float kBadgeGap = 8.f;
 
 // A round "play video" mark: an ember disc with a white triangle.
 GameObject* VideoMark(GameObject* parent, float height) {
@@ -73,8 +74,10 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   button->jewelAmountText = amountText;
   VideoMark(root, size.y - 20.f);
 
-  button->remainCount = PopupStyle::Box("RemainCount", root, {8.f, 8.f}, {kBadgeDiameter, kBadgeDiameter}, {0.f, 1.f});
-  button->remainCount->transform().pivot = {0.5f, 0.5f};
+  // Beside the pill, not on it: on its corner the count hid the jewel it counts.
+  button->remainCount = PopupStyle::Box("RemainCount", root, {-kBadgeGap, 0.f}, {kBadgeDiameter, kBadgeDiameter},
+                                        {0.f, 0.5f});
+  button->remainCount->transform().pivot = {1.f, 0.5f};
   engine::Image* badge = button->remainCount->AddComponent<engine::Image>();
   badge->sprite = engine::GeneratedSprites::Get().Circle(128);
   badge->color = Palette::Get(Hue::Red);

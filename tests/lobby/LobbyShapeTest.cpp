@@ -71,6 +71,11 @@ class LobbyShape : public testing::LobbyFixture, public ::testing::WithParamInte
     const Rect adButton = ui.getJewelByAdButtonSlot->transform().worldRect();
     parts.emplace_back("jewel counter", counter);
     parts.emplace_back("jewel-ad button", adButton);
+    const Rect count = ui.getJewelByAdButton->Find("RemainCount")->transform().worldRect();
+    const Rect adJewel = ui.getJewelByAdButton->Find("Jewel")->transform().worldRect();
+    EXPECT_TRUE(Inside(count, canvas)) << "the advert count " << Describe(count);
+    EXPECT_FALSE(Overlap(count, adJewel)) << "the advert count on the jewel it counts";
+    EXPECT_FALSE(Overlap(count, counter)) << "the advert count under the jewel counter";
     for (const auto& [name, rect] : parts) EXPECT_TRUE(Inside(rect, canvas)) << name << " " << Describe(rect);
 
     EXPECT_GE(songs.height, 2.f * 200.f) << "room for two song cards";

@@ -76,6 +76,11 @@ class LobbyShape : public testing::LobbyFixture, public ::testing::WithParamInte
     EXPECT_TRUE(Inside(count, canvas)) << "the advert count " << Describe(count);
     EXPECT_FALSE(Overlap(count, adJewel)) << "the advert count on the jewel it counts";
     EXPECT_FALSE(Overlap(count, counter)) << "the advert count under the jewel counter";
+    for (const auto& [name, rect] : parts) {
+      if (name != "jewel-ad button") {
+        EXPECT_FALSE(Overlap(count, rect)) << "the advert count on the " << name;
+      }
+    }
     for (const auto& [name, rect] : parts) EXPECT_TRUE(Inside(rect, canvas)) << name << " " << Describe(rect);
 
     EXPECT_GE(songs.height, 2.f * 200.f) << "room for two song cards";

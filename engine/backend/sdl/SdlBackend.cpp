@@ -59,12 +59,13 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
   SDL_FreeSurface(surface);
 }
 
-// Keeps the window, in its asked shape, inside the desktop when the screen is smaller than the asked size.
+// Keeps the 9:16 window inside the desktop when the screen is smaller than the asked size.
 void FitToDisplay(int& width, int& height) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-  const double scale = std::min({1.0, usable.w * 0.95 / width, usable.h * 0.95 / height});
-  if (scale >= 1.0) return;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+  const double limit = usable.h * 0.95;
+  if (height <= limit) return;
+  const double scale = limit / height;
   width = std::max(1, static_cast<int>(width * scale));
   height = std::max(1, static_cast<int>(height * scale));
 }

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/ChartCommand.h"
 #include "app/CommandLine.h"
@@ -12,6 +13,7 @@
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
 #include "app/SoundLoadingStep.h"
+#include "data/ArtPaths.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -20,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
 #include "game/classic/SceneGame.h"
@@ -42,10 +45,21 @@ namespace {
 constexpr int kDefaultScreenshotFrames = 30;
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
-  if (cl.headless) return std::make_unique<engine::HeadlessBackend>(1.0 / cl.frameRate);
+  if (cl.headless) {
+    const double step = 1.0 / cl.frameRate;
+    if (!cl.window) return std::make_unique<engine::HeadlessBackend>(step);
+    const engine::Vector2 screen{static_cast<float>(cl.window->width), static_cast<float>(cl.window->height)};
+    return std::make_unique<engine::HeadlessBackend>(step, screen);
+  }
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
+  desktop.icon = engine::Resources::root() / (std::string(ArtPaths::kWindowIcon) + ".png");
+  if (cl.window) {
+    desktop.width = cl.window->width;
+    desktop.height = cl.window->height;
+    desktop.keepSize = true;
+  }
   auto backend = engine::CreateDesktopBackend(desktop, &error);
   if (!backend) {
     std::cerr << "emberglen: cannot open the game window: " << error << "\n"

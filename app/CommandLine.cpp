@@ -16,6 +16,10 @@ std::optional<T> ParseNumber(const std::string& text) {
   return value;
 }
 
+// Smaller windows cannot show a board's row; larger ones are beyond any display.
+constexpr int kMinWindowSide = 120;
+constexpr int kMaxWindowSide = 8192;
+
 }  // namespace
 
 std::string UsageText() {
@@ -36,6 +40,8 @@ std::string UsageText() {
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
          "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
          "  --offline           behave as if the machine had no network\n"
+         "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
+         "                      (default: 540x960, shrunk to fit the desktop)\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at-row ROW]\n"
          "  plays one run and prints its result as one JSON line\n"
@@ -138,6 +144,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          auto n = ParseNumber<int>(v);
          if (!n || *n < 1) return "--runs needs a whole number of runs above 0, not '" + v + "'";
          o.runs = *n;
+         return "";
+       }},
+      {"--window",
+       [&](const std::string& v) -> std::string {
+         const size_t x = v.find('x');
+         const auto w = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(0, x));
+         const auto h = x == std::string::npos ? std::nullopt : ParseNumber<int>(v.substr(x + 1));
+         if (!w || !h || *w < kMinWindowSide || *h < kMinWindowSide || *w > kMaxWindowSide || *h > kMaxWindowSide) {
+           return "--window needs a size such as 1280x720, each side from " + std::to_string(kMinWindowSide) + " to " +
+                  std::to_string(kMaxWindowSide) + ", not '" + v + "'";
+         }
+         o.window = WindowSize{*w, *h};
          return "";
        }},
       {"--screenshot",

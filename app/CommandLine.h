@@ -8,6 +8,12 @@
 
 namespace emberglen::app {
 
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
 struct CommandLine {
   // "" runs the game; "play" plays one run and reports it; "soak" plays runs from the lobby;
   // "chart" and "data" hand the rest to their tools.
@@ -31,6 +37,8 @@ struct CommandLine {
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   int runs = 0;                  // "soak": the classic runs to play
+  // The window's size (or the headless screen's), in window coordinates; none: the portrait default.
+  std::optional<WindowSize> window;
 };
 
 struct ParseResult {

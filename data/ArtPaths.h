@@ -9,6 +9,7 @@ namespace emberglen {
 // game loads: the one list both sides name them by.
 struct ArtPaths {
   static constexpr std::string_view kTitleSky = "Art/Title/sky";
+  static constexpr std::string_view kWindowIcon = "Art/Title/icon";
 
   static constexpr std::string_view kStar = "Art/Classic/star";
   static constexpr std::string_view kCrown = "Art/Classic/crown";

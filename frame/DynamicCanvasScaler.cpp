@@ -28,10 +28,7 @@ void DynamicCanvasScaler::OnDestroy() {
 
 void DynamicCanvasScaler::SetResolution() {
   if (!canvasScaler_) return;
-  const engine::Vector2 screen = engine::Platform::screenSize();
-  const engine::Vector2 reference = UIManager::referenceResolution;
-  const bool widerThanReference = screen.y > 0.f && reference.x / reference.y < screen.x / screen.y;
-  canvasScaler_->matchWidthOrHeight = widerThanReference ? 1.f : 0.f;
+  canvasScaler_->matchWidthOrHeight = UIManager::IsWiderThanReference(engine::Platform::screenSize()) ? 1.f : 0.f;
   if (auto* canvas = GetComponent<engine::Canvas>()) canvas->FitRootArea();
 }
 

@@ -11,7 +11,8 @@ class RectTransform;
 namespace emberglen {
 
 // On every canvas: gives its scaler the shared reference resolution and keeps it matching the
-// screen's shape (height on screens wider than 9:16, else width), following orientation changes.
+// screen's shape (height on screens wider than 9:16, else width), following the screen as it turns
+// or is resized across that shape.
 class DynamicCanvasScaler : public engine::Behaviour {
  public:
   bool isDynamicScale = true;

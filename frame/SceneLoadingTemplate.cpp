@@ -13,6 +13,7 @@
 #include "frame/PopupStyle.h"
 #include "frame/SceneLoading.h"
 #include "frame/TitleBackdrop.h"
+#include "frame/TitleProgress.h"
 
 namespace emberglen {
 namespace {
@@ -108,6 +109,7 @@ SceneLoading* SceneLoading::Create() {
   GameObject* title = &loading->titlePanel->gameObject();
   TitleBackdrop::Build(title);
   TitleBackdrop::GameTitle(title, TitleBackdrop::kTitlePosition);
+  TitleProgress::Build(title, TitleProgress::kTitleY);
   Hint(title, {0.f, -560.f});
 
   loading->tutorialGamePlayPanel = NewPanel(layer, "TutorialGamePlayPanel");

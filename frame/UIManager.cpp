@@ -119,9 +119,15 @@ void UIManager::FixedUpdate() {
   if (eventOrientation.listenerCount() == 0) return;
   const engine::Vector2 screen = engine::Platform::screenSize();
   const int orientation = screen.x > screen.y ? kLandscape : kPortrait;
-  if (orientation == CurrentOrientationLandscapeOrPortrait) return;
+  const bool wider = IsWiderThanReference(screen);
+  if (orientation == CurrentOrientationLandscapeOrPortrait && wider == widerThanReference_) return;
   CurrentOrientationLandscapeOrPortrait = orientation;
+  widerThanReference_ = wider;
   eventOrientation.Invoke(orientation);
+}
+
+bool UIManager::IsWiderThanReference(engine::Vector2 screen) {
+  return screen.y > 0.f && referenceResolution.x / referenceResolution.y < screen.x / screen.y;
 }
 
 void UIManager::SetJewelCurrencyLayer(bool overLayer, bool touch) {

@@ -48,7 +48,9 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   static inline engine::Event<OpenPopupCustomizeWhere> onCustomizePopupOpening;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
-  // Carries the new orientation number. Checked only while it has listeners.
+  // Carries the orientation number; raised when the screen turns, and when it crosses the design's
+  // shape without turning (a window dragged wider than 9:16), which the canvases follow too.
+  // Checked only while it has listeners.
   engine::Event<int> eventOrientation;
 
   engine::Canvas* jewelCurrencyCamera = nullptr;
@@ -91,6 +93,8 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // The usual way into the tile editor: counts the opening, announces it (the lobby's editor mark,
   // the report of where from) and opens the editor.
   void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
+  // Screens relatively wider than the design size: canvases fit their height there, else their width.
+  static bool IsWiderThanReference(engine::Vector2 screen);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.
   static bool IsNotchScreen();
   // The review-prompt rule for a run that ended in `runMode` (none: no run) at `runTier`.
@@ -107,6 +111,7 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   engine::Coroutine JewelCurrencyAwhile(float time);
 
   std::vector<engine::Subscription> playerDataSubscriptions_;
+  bool widerThanReference_ = false;
 };
 
 }  // namespace emberglen

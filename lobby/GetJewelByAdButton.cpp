@@ -27,7 +27,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kBadgeDiameter = 56.f;
+constexpr float kBadgeDiameter = 52.f;
+constexpr float kBadgeOut = 16.f;
 
 // A round "play video" mark: an ember disc with a white triangle.
 GameObject* VideoMark(GameObject* parent, float height) {
@@ -73,7 +74,9 @@ GetJewelByAdButton* GetJewelByAdButton::Create(GameObject* slot) {
   button->jewelAmountText = amountText;
   VideoMark(root, size.y - 20.f);
 
-  button->remainCount = PopupStyle::Box("RemainCount", root, {8.f, 8.f}, {kBadgeDiameter, kBadgeDiameter}, {0.f, 1.f});
+  // Astride the pill's top left corner, off the jewel it counts and short of the counter above.
+  button->remainCount =
+      PopupStyle::Box("RemainCount", root, {-kBadgeOut, 0.f}, {kBadgeDiameter, kBadgeDiameter}, {0.f, 1.f});
   button->remainCount->transform().pivot = {0.5f, 0.5f};
   engine::Image* badge = button->remainCount->AddComponent<engine::Image>();
   badge->sprite = engine::GeneratedSprites::Get().Circle(128);

@@ -113,7 +113,8 @@ class LobbySongButton : public DynamicScrollItem<std::shared_ptr<SongData>> {
   // granted its count. Nothing happens for an unlocked song.
   static void UnlockByType(const std::shared_ptr<SongData>& song, SongUnlockPlacement placement,
                            std::function<void()> showUnlock);
-  // A card filling `parent`'s rect, as the result screen places one.
+  // A card of the list's proportions centred in `parent`'s rect, scaled to fit it, as the result
+  // screen places one.
   static LobbySongButton* Create(engine::GameObject* parent);
   // Builds a card's tree on `root`; the list's template and Create use it.
   static LobbySongButton* Build(engine::GameObject& root);

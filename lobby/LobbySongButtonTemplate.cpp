@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,6 +31,7 @@ constexpr Vector2 kLockSize{190.f, 92.f};
 constexpr float kPreviewSize = 116.f;
 // The preview sits left of the wider of the play button and the lock box.
 constexpr float kPreviewRight = kRightInset + kLockSize.x + 22.f;
+constexpr float kSmallestFit = 0.8f;
 constexpr Vector2 kLeft{0.f, 0.5f};
 constexpr Vector2 kRight{1.f, 0.5f};
 
@@ -44,9 +47,10 @@ Text* LeftLabel(GameObject* parent, const char* name, float x, float y, float ri
   box.anchoredPosition = {x, y};
   box.sizeDelta = {-(x + rightReserve), height};
   label->alignment = engine::TextAnchor::MiddleLeft;
-  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  // A long name gives up a little size, then ends in an ellipsis rather than becoming unreadable.
+  label->horizontalOverflow = engine::HorizontalWrapMode::Ellipsis;
   label->bestFit = true;
-  label->bestFitMinSize = 26.f;
+  label->bestFitMinSize = fontSize * kSmallestFit;
   return label;
 }
 
@@ -133,9 +137,15 @@ LobbySongButton* LobbySongButton::Build(GameObject& root) {
 
 LobbySongButton* LobbySongButton::Create(GameObject* parent) {
   GameObject* root = GameObject::Create("LobbySongButton", parent);
-  root->transform().sizeDelta = parent ? parent->transform().rect().size() : Vector2{kCardWidth, kCardHeight};
+  root->transform().sizeDelta = {kCardWidth, kCardHeight};
   LobbySongButton* card = Build(*root);
-  root->transform().Stretch();
+  // Laid out at the list's size and scaled as a whole: squeezed instead, its name, heart and
+  // preview would run into each other.
+  if (parent) {
+    const Vector2 slot = parent->transform().rect().size();
+    const float scale = std::min(slot.x / kCardWidth, slot.y / kCardHeight);
+    root->transform().localScale = {scale, scale};
+  }
   return card;
 }
 

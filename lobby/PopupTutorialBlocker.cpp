@@ -35,15 +35,19 @@ void PopupTutorialBlocker::SetData(engine::Vector2 viewportPos, engine::Vector2 
   Anchor(shadeLeft, {0.f, v.y}, {v.x, v.y}, {1.f, 0.5f}, {-half.x, 0.f}, {-half.x, checkerSize.y});
   Anchor(shadeRight, {v.x, v.y}, {1.f, v.y}, {0.f, 0.5f}, {half.x, 0.f}, {-half.x, checkerSize.y});
 
-  // The pointer goes where there is more screen: above a window in the lower half, else below.
-  pointerSide_ = v.y < 0.5f ? 1.f : -1.f;
+  // The pointer hangs below the window, over the list the window is taken from, wherever it fits:
+  // above, it would sit on the menu and the tabs. Only a window near the foot points from above.
   const engine::Vector2 arrowSize = arrow->transform().sizeDelta;
+  const engine::Vector2 screen = transform().rect().size();
+  const float roomBelow = v.y * screen.y - half.y;
+  const float pointerReach = kPointerGap + arrowSize.y + kHintGap + hint->transform().sizeDelta.y + kHintMargin;
+  pointerSide_ = roomBelow >= pointerReach ? -1.f : 1.f;
   pointerRest_ = {0.f, pointerSide_ * (half.y + kPointerGap + arrowSize.y * 0.5f)};
   Anchor(pointer, v, v, {0.5f, 0.5f}, pointerRest_, arrowSize);
   arrow->transform().localRotation = pointerSide_ > 0.f ? 0.f : 180.f;
   const float hintOffset = (arrowSize.y + hint->transform().sizeDelta.y) * 0.5f + kHintGap;
   // The hint is wider than the arrow: it slides inwards rather than leave the screen's edge.
-  const float width = transform().rect().width;
+  const float width = screen.x;
   const float halfHint = hint->transform().sizeDelta.x * 0.5f + kHintMargin;
   const float centre = v.x * width;
   const float shown = halfHint * 2.f < width ? std::clamp(centre, halfHint, width - halfHint) : width * 0.5f;

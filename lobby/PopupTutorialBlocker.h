@@ -33,8 +33,8 @@ class PopupTutorialBlocker : public Popup {
   engine::GameObject* shadeBottom = nullptr;
   engine::GameObject* shadeLeft = nullptr;
   engine::GameObject* shadeRight = nullptr;
-  // The arrow with its hint text beyond its tail; it points at the window from the side with more
-  // room. Only the arrow turns, so the hint always reads upright.
+  // The arrow with its hint text beyond its tail; it points at the window from below where there
+  // is room, else from above. Only the arrow turns, so the hint always reads upright.
   engine::GameObject* pointer = nullptr;
   engine::GameObject* arrow = nullptr;
   engine::GameObject* hint = nullptr;

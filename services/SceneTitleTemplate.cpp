@@ -7,6 +7,7 @@
 #include "frame/DynamicCanvasScaler.h"
 #include "frame/TextApplicationVersion.h"
 #include "frame/TitleBackdrop.h"
+#include "frame/TitleProgress.h"
 #include "services/PopupOvGoogleFamiliesPolicy.h"
 #include "services/SceneTitle.h"
 
@@ -26,6 +27,7 @@ void SceneTitle::Build() {
   engine::Text* version = TitleBackdrop::Caption(canvas, "TextApplicationVersion", {0.f, -880.f}, {800.f, 70.f}, 40.f,
                                                  Palette::Get(Hue::Mist));
   version->gameObject().AddComponent<TextApplicationVersion>()->text = version;
+  TitleProgress::Build(canvas, TitleProgress::kTitleY);
   canvas->SetActive(true);
 
   if (!engine::Templates::Has(PopupOvGoogleFamiliesPolicy::kTemplateName))

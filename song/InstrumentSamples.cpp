@@ -1,6 +1,7 @@
 #include "song/InstrumentSamples.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -67,6 +68,12 @@ struct InstrumentSamples::ChartKeyCache {
   std::optional<std::vector<std::string>> keys;
 };
 
+// Written by the worker as it goes, read on the main thread.
+struct InstrumentSamples::SetProgress {
+  std::atomic<int> done{0};
+  std::atomic<int> total{0};
+};
+
 namespace {
 
 struct SetResult {
@@ -76,7 +83,9 @@ struct SetResult {
   std::vector<std::shared_ptr<const engine::AudioClip>> clips;
 };
 
-SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::vector<std::string>& keys) {
+// Counts into `done` out of `total` keys as it goes, so the main thread can show how far it is.
+SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::vector<std::string>& keys,
+                   std::atomic<int>& done, std::atomic<int>& total) {
   SetResult result;
   result.instrument = request.instrument;
 
@@ -88,6 +97,7 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
       engine::Log::Warning("sound: \"" + key + "\" is not a note name; " + request.instrument +
                            " has no sample for it");
   }
+  total = static_cast<int>(notes.size());
   const std::string font = SoundfontFile::Fingerprint(request.soundfont);
   if (font.empty()) {
     SoundfontFile::WarnUnusable(request.soundfont, "no SoundFont at " + request.soundfont.string());
@@ -117,6 +127,7 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
       const engine::PhraseNote note{midi, 0.f, InstrumentSamples::kNoteOffSeconds, InstrumentSamples::kVelocity};
       renders.push_back(renderer->RenderPhrase(request.voice.bank, request.voice.program, {&note, 1},
                                                InstrumentSamples::kClipSeconds));
+      ++done;
     }
     // The fail note sits far below the charts' range; leaving it out keeps the piano's chart notes
     // at the level every other instrument's are.
@@ -132,6 +143,7 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
     result.rendered = true;
   }
 
+  done = total.load();
   const std::string failName = std::string(kFailInstrument) + "_" + std::string(InstrumentSamples::kFailKey);
   for (engine::AudioClip& clip : clips) {
     if (clip.name == failName) {
@@ -222,7 +234,10 @@ void InstrumentSamples::Queue(const std::string& instrument) {
   request.assetsRoot = engine::Resources::root();
   const bool addFailKey = instrument == kFailInstrument;
   std::weak_ptr<InstrumentSamples*> owner = self_;
-  worker_->Submit([request = std::move(request), keyCache = chartKeys_, owner, addFailKey](SampleWorker& worker) {
+  auto progress = std::make_shared<SetProgress>();
+  progress_.emplace(instrument, progress);
+  worker_->Submit([request = std::move(request), keyCache = chartKeys_, owner, addFailKey,
+                   progress](SampleWorker& worker) {
     if (!request.keys && !keyCache->keys) keyCache->keys = ChartKeys(request.assetsRoot);
     std::vector<std::string> keys = request.keys ? *request.keys : *keyCache->keys;
     SetRequest set = request;
@@ -230,7 +245,7 @@ void InstrumentSamples::Queue(const std::string& instrument) {
       keys.emplace_back(kFailKey);
       set.failKeyAdded = true;
     }
-    auto result = std::make_shared<SetResult>(BuildSet(worker, set, keys));
+    auto result = std::make_shared<SetResult>(BuildSet(worker, set, keys, progress->done, progress->total));
     engine::MainThread::Post([owner, result] {
       if (auto self = owner.lock()) (*self)->Deliver(result->instrument, result->ok, result->rendered, result->clips);
     });
@@ -266,6 +281,21 @@ bool InstrumentSamples::Settled(std::string_view instrument) const {
 
 bool InstrumentSamples::IsPreparing(std::string_view instrument) const {
   return !Settled(instrument) || !Settled(kFailInstrument);
+}
+
+float InstrumentSamples::PreparedFraction() const {
+  if (states_.empty()) return 1.f;
+  float sum = 0.f;
+  for (const auto& [instrument, state] : states_) {
+    const auto it = progress_.find(instrument);
+    const int total = it == progress_.end() ? 0 : it->second->total.load();
+    if (state != State::Pending) {
+      sum += 1.f;
+    } else if (total > 0) {
+      sum += std::min(1.f, static_cast<float>(it->second->done.load()) / static_cast<float>(total));
+    }
+  }
+  return sum / static_cast<float>(states_.size());
 }
 
 engine::Coroutine InstrumentSamples::WaitReady(std::string instrument) {

@@ -66,6 +66,10 @@ class InstrumentSamples : public engine::MonoSingleton<InstrumentSamples> {
   // not be made (the game then plays without them). For the game scene's loading step.
   engine::Coroutine WaitReady(std::string instrument);
 
+  // How far the sets asked for so far are, from 0 to 1: each counts its keys made (a set read from
+  // the cache, or settled, is whole). 1 while nothing was asked. Lets a screen show the wait.
+  float PreparedFraction() const;
+
   // Sample sets made by the SoundFont, and sets read from the cache, since this instance woke.
   int renderedSets() const { return renderedSets_; }
   int cachedSets() const { return cachedSets_; }
@@ -79,6 +83,7 @@ class InstrumentSamples : public engine::MonoSingleton<InstrumentSamples> {
  private:
   enum class State { Pending, Ready, Failed };
   struct ChartKeyCache;
+  struct SetProgress;
 
   void Queue(const std::string& instrument);
   // Main thread: registers what the worker made of one instrument.
@@ -87,6 +92,7 @@ class InstrumentSamples : public engine::MonoSingleton<InstrumentSamples> {
   bool Settled(std::string_view instrument) const;
 
   std::map<std::string, State, std::less<>> states_;
+  std::map<std::string, std::shared_ptr<SetProgress>, std::less<>> progress_;
   std::optional<std::vector<std::string>> keys_;
   std::optional<std::filesystem::path> soundfont_;
   // The worker's memory of the charts' keys, read once for every set.

@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
@@ -12,11 +14,23 @@ namespace {
 
 int PixelSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
+constexpr std::string_view kEllipsis = "\u2026";
+
+// Where each UTF-8 character of `text` starts, and its end.
+std::vector<size_t> CharacterStarts(std::string_view text) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
 }  // namespace
 
 bool Text::Key::Same(const Key& o) const {
   return pixelSize == o.pixelSize && wrapWidth == o.wrapWidth && fitBox == o.fitBox &&
-         fitMinSize == o.fitMinSize && align == o.align && lineSpacing == o.lineSpacing && text == o.text &&
+         fitMinSize == o.fitMinSize && cutWidth == o.cutWidth && align == o.align && lineSpacing == o.lineSpacing && text == o.text &&
          font == o.font && language == o.language;
 }
 
@@ -75,6 +89,8 @@ void Text::Draw(UiDrawContext& context) {
   wanted_.wrapWidth = wrap ? std::floor(rect.width * scale.x) : 0.f;
   wanted_.fitBox = bestFit ? Vector2{std::floor(rect.width * scale.x), std::floor(rect.height * scale.y)} : Vector2{};
   wanted_.fitMinSize = bestFit ? PixelSize(bestFitMinSize * scale.y) : 0;
+  const bool cut = horizontalOverflow == HorizontalWrapMode::Ellipsis;
+  wanted_.cutWidth = cut ? std::floor(rect.width * scale.x) : 0.f;
   wanted_.align = horizontalAlign();
   wanted_.lineSpacing = lineSpacing;
   if (!wanted_.Same(rendered_)) Rerender(context, wanted_);
@@ -122,6 +138,7 @@ void Text::Rerender(UiDrawContext& context, const Key& key) {
   Release();
   rendered_ = key;
   fittedSize_ = 0;
+  shown_.clear();
   if (key.text.empty()) return;
   TextRequest request = Request(key.pixelSize, key.wrapWidth);
   ITextEngine& engine = context.textEngine();
@@ -145,8 +162,33 @@ void Text::Rerender(UiDrawContext& context, const Key& key) {
     request.pixelSize = hi;
   }
   fittedSize_ = request.pixelSize;
+  shown_ = key.text;
+  if (key.cutWidth > 0.f) Cut(engine, request, key.cutWidth);
+  request.text = shown_;
   bitmap_ = engine.Render(request, context.renderer());
   bitmapOwner_ = &context.renderer();
+}
+
+void Text::Cut(ITextEngine& engine, TextRequest& request, float width) {
+  request.text = shown_;
+  if (engine.Measure(request).x <= width) return;
+  const std::string whole = shown_;
+  const std::vector<size_t> starts = CharacterStarts(whole);
+  // The most characters that fit with the ellipsis after them; none leaves the ellipsis alone.
+  auto fits = [&](size_t count) {
+    shown_.assign(whole, 0, starts[count]);
+    while (!shown_.empty() && shown_.back() == ' ') shown_.pop_back();
+    shown_ += kEllipsis;
+    request.text = shown_;
+    return engine.Measure(request).x <= width;
+  };
+  size_t lo = 0, hi = starts.size() - 1;
+  while (lo < hi) {
+    const size_t mid = (lo + hi + 1) / 2;
+    if (fits(mid)) lo = mid;
+    else hi = mid - 1;
+  }
+  fits(lo);
 }
 
 void Text::Release() {

@@ -13,7 +13,9 @@ enum class TextAnchor {
   LowerLeft, LowerCenter, LowerRight
 };
 
-enum class HorizontalWrapMode { Wrap, Overflow };
+// Ellipsis: one line; a text wider than its rectangle (after best fit) ends in "…" at the last
+// whole character that leaves room for it.
+enum class HorizontalWrapMode { Wrap, Overflow, Ellipsis };
 
 // A label. Rasterised by the backend's text engine at the size it covers on screen (fontSize ×
 // canvas scale × world scale) and kept as a texture until what it shows changes.
@@ -39,6 +41,8 @@ class Text : public Graphic {
   float preferredHeight() const;
   // The size last rasterised, in output pixels (after best fit); 0 before the first draw.
   int renderedPixelSize() const { return fittedSize_; }
+  // What was last rasterised: the text, or with Ellipsis its cut form.
+  const std::string& renderedText() const { return shown_; }
 
   // Makes room for texts up to `bytes` long, so a label that cycles through known texts allocates
   // nothing when a longer one first shows.
@@ -57,6 +61,7 @@ class Text : public Graphic {
     float wrapWidth = 0.f;
     Vector2 fitBox;  // these two only with best fit
     int fitMinSize = 0;
+    float cutWidth = 0.f;  // only with Ellipsis
     HorizontalAlign align = HorizontalAlign::Left;
     float lineSpacing = 1.f;
     bool Same(const Key& o) const;
@@ -65,10 +70,13 @@ class Text : public Graphic {
   Vector2 Measure(float wrapWidthUnits) const;
   HorizontalAlign horizontalAlign() const;
   void Rerender(UiDrawContext& context, const Key& key);
+  // Cuts shown_ to fit `width` pixels with an ellipsis, when it is wider.
+  void Cut(ITextEngine& engine, TextRequest& request, float width);
   void Release();
 
   Key wanted_;
   Key rendered_;
+  std::string shown_;
   TextBitmap bitmap_;
   IRenderer* bitmapOwner_ = nullptr;
   int fittedSize_ = 0;

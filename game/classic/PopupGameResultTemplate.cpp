@@ -109,7 +109,8 @@ void PopupGameResult::RegisterTemplate() {
     popup->textSongName = PopupStyle::Label(card, "SongName", {-40.f, 400.f}, {720.f, 80.f}, 58.f,
                                             Palette::Get(Hue::Text));
     popup->textSongName->bestFit = true;
-    popup->textSongName->bestFitMinSize = 30.f;
+    popup->textSongName->bestFitMinSize = 42.f;
+    popup->textSongName->horizontalOverflow = engine::HorizontalWrapMode::Ellipsis;
     popup->likeToggle = BuildLike(card, popup);
 
     popup->textScore = PopupStyle::Label(card, "Score", {0.f, 255.f}, {700.f, 170.f}, 160.f, Color::white());

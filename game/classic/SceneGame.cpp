@@ -10,11 +10,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
 #include "frame/UIManager.h"
 #include "game/classic/ClassicTemplates.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
 #include "game/classic/InGameStateUI.h"
+#include "game/common/BoardColumn.h"
 #include "game/common/BoardTemplates.h"
 #include "game/common/TierUI.h"
 #include "services/AdNetworkManager.h"
@@ -44,8 +46,8 @@ engine::Text* Label(GameObject* o, float size) {
   return label;
 }
 
-InGameStateUI* BuildStateUI(GameObject* canvas) {
-  GameObject* state = GameObject::Create("StateUI", canvas);
+InGameStateUI* BuildStateUI(GameObject* column) {
+  GameObject* state = GameObject::Create("StateUI", column);
   state->transform().SetAnchorPoint({0.5f, 1.f});
   state->transform().anchoredPosition = {0.f, -140.f};
   state->transform().sizeDelta = {600.f, 180.f};
@@ -60,8 +62,8 @@ InGameStateUI* BuildStateUI(GameObject* canvas) {
   return ui;
 }
 
-GameObject* BuildExtraUI(GameObject* canvas) {
-  GameObject* extra = Stretched("ExtraUI", canvas);
+GameObject* BuildExtraUI(GameObject* column) {
+  GameObject* extra = Stretched("ExtraUI", column);
   GameObject* hint = GameObject::Create("Hint", extra);
   hint->transform().SetAnchorPoint({0.5f, 0.5f});
   hint->transform().sizeDelta = {1000.f, 100.f};
@@ -80,21 +82,23 @@ void SceneGame::Build(bool practice) {
   ClassicTemplates::Register();
 
   // Assembled inactive so every behaviour wakes with its references already set.
-  // The canvas is the root, so it spans the screen.
+  // The canvas is the root, so it spans the screen; the board and its labels keep to the column.
   GameObject* canvas = GameObject::Create("Game");
   canvas->SetActive(false);
   canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  canvas->AddComponent<engine::CanvasScaler>();
+  DynamicCanvasScaler* scaler = canvas->AddComponent<DynamicCanvasScaler>();
   canvas->AddComponent<SceneGame>();
   // After the scene object, which brings up the record it sets aside.
   if (practice) canvas->AddComponent<ScratchRecord>();
+  GameObject* column = BoardColumn::Build(canvas);
 
-  GameBoardManager* board = ClassicTemplates::CreateBoard(canvas);
+  GameBoardManager* board = ClassicTemplates::CreateBoard(column);
   engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);
 
-  InGameStateUI* stateUI = BuildStateUI(canvas);
-  GameObject* extraUI = BuildExtraUI(canvas);
-  GameObject* instrumentPanel = GameObject::Create("InstrumentPanel", canvas);
+  InGameStateUI* stateUI = BuildStateUI(column);
+  GameObject* extraUI = BuildExtraUI(column);
+  GameObject* instrumentPanel = GameObject::Create("InstrumentPanel", column);
   instrumentPanel->transform().anchorMin = {0.f, 0.f};
   instrumentPanel->transform().anchorMax = {1.f, 0.f};
   instrumentPanel->transform().pivot = {0.5f, 0.f};
@@ -107,6 +111,8 @@ void SceneGame::Build(bool practice) {
   game->selectInstrumentPanel = &instrumentPanel->transform();
 
   canvas->SetActive(true);
+  // Fitted as the first frame will draw it, so the board is laid for its final height.
+  scaler->SetResolution();
 }
 
 void SceneGame::SetCurrencyLayer() {

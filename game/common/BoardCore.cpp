@@ -133,6 +133,8 @@ void BoardCore::MoveBoard() {
   currentBPM += (goalBPM - currentBPM) * factor;
   SetOffset(offset() - GetBoardSpeed());
   DeleteOutChord();
+  // The view can change height mid-run (a resized window): tiles are laid ahead to its top as it is.
+  if (tileHeight > 0.f) maxTileRow = BoardHeight() / tileHeight + 1.f;
   CreateNewChord();
 }
 

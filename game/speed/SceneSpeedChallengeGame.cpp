@@ -13,9 +13,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
 #include "frame/PopupStyle.h"
 #include "frame/SceneControlManager.h"
 #include "frame/UIManager.h"
+#include "game/common/BoardColumn.h"
 #include "game/common/BoardTemplates.h"
 #include "game/common/TierUI.h"
 #include "game/speed/SpeedChallengeGameBoardManager.h"
@@ -90,16 +92,18 @@ void SceneSpeedChallengeGame::Build(bool practice) {
   GameObject* canvas = GameObject::Create(kSceneName);
   canvas->SetActive(false);
   canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  canvas->AddComponent<engine::CanvasScaler>();
+  DynamicCanvasScaler* scaler = canvas->AddComponent<DynamicCanvasScaler>();
   auto* scene = canvas->AddComponent<SceneSpeedChallengeGame>();
   // After the scene object, which brings up the record it sets aside.
   if (practice) canvas->AddComponent<ScratchRecord>();
+  GameObject* column = BoardColumn::Build(canvas);
 
-  SpeedChallengeGameBoardManager* board = SpeedChallengeTemplates::CreateBoard(canvas);
+  SpeedChallengeGameBoardManager* board = SpeedChallengeTemplates::CreateBoard(column);
   engine::Image* afterBackground = BoardTemplates::AddAfterBackground(*board);
-  SpeedChallengeUI* texts = BuildTexts(canvas);
-  GameObject* scorePanel = BuildScorePanel(canvas, texts);
-  GameObject* homeButton = BuildHomeButton(canvas, scene);
+  SpeedChallengeUI* texts = BuildTexts(column);
+  GameObject* scorePanel = BuildScorePanel(column, texts);
+  GameObject* homeButton = BuildHomeButton(column, scene);
 
   auto* run = canvas->AddComponent<SpeedChallengeGameManager>();
   run->afterBackground = afterBackground;
@@ -108,6 +112,7 @@ void SceneSpeedChallengeGame::Build(bool practice) {
   run->homeButton = homeButton;
 
   canvas->SetActive(true);
+  scaler->SetResolution();
 }
 
 void SceneSpeedChallengeGame::SetCurrencyLayer() {

@@ -15,6 +15,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options.lang, "ko");
   EXPECT_EQ(r.options.seed, 42u);
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+  EXPECT_EQ(ParseCommandLine({"--window", "1280x720"}).options.window, (WindowSize{1280, 720}));
 }
 
 TEST(CommandLine, ReadsThePlayAndChartCommands) {
@@ -72,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frame-rate", "5"}, "from 10 to 480"},
                       BadCase{{"soak"}, "soak needs --runs"},
                       BadCase{{"soak", "--runs", "0"}, "above 0"},
-                      BadCase{{"--runs", "3"}, "belongs to 'emberglen soak'"}));
+                      BadCase{{"--runs", "3"}, "belongs to 'emberglen soak'"},
+                      BadCase{{"--window", "1280"}, "--window needs a size such as 1280x720"},
+                      BadCase{{"--window", "1280x"}, "not '1280x'"},
+                      BadCase{{"--window", "100x720"}, "each side from 120"},
+                      BadCase{{"--window", "1280x720x2"}, "not '1280x720x2'"}));
 
 }  // namespace
 }  // namespace emberglen::app

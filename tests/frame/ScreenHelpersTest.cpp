@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasMatchTest,
 
 using ScreenHelpersTest = engine::testing::EngineFixture;
 
-TEST_F(ScreenHelpersTest, CanvasFollowsTurnsOfTheScreenUntilDestroyed) {
+TEST_F(ScreenHelpersTest, CanvasFollowsTheScreensShapeUntilDestroyed) {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<engine::Canvas>();
   auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
@@ -112,6 +112,14 @@ TEST_F(ScreenHelpersTest, CanvasFollowsTurnsOfTheScreenUntilDestroyed) {
   Step(2);
   EXPECT_EQ(scaler->matchWidthOrHeight, 0.f);
   EXPECT_EQ(UIManager::Instance()->eventOrientation.listenerCount(), 1u) << "only the dynamic one listens";
+
+  // Still portrait, but wider than 9:16: the canvas keeps the design's height in view.
+  backend().SetScreenSize({700.f, 900.f});
+  Step(2);
+  EXPECT_EQ(scaler->matchWidthOrHeight, 1.f);
+  backend().SetScreenSize({540.f, 1200.f});
+  Step(2);
+  EXPECT_EQ(scaler->matchWidthOrHeight, 0.f);
 
   backend().SetScreenSize({960.f, 540.f});
   Step(2);

@@ -258,7 +258,12 @@ class RecommendedCard : public SongListFixture {
 
 TEST_F(RecommendedCard, ShowsItsNumberAndReportsRunsAndUnlocksAsRecommended) {
   card->SetData(Song(1), 0, nullptr);
-  EXPECT_EQ(card->transform().rect().size(), (engine::Vector2{900.f, 210.f})) << "fills its slot";
+  const engine::Rect slot = card->gameObject().parent()->transform().worldRect();
+  const engine::Rect face = card->transform().worldRect();
+  EXPECT_NEAR(face.width, slot.width, 0.5f) << "as wide as its slot";
+  EXPECT_LE(face.height, slot.height + 0.5f);
+  EXPECT_NEAR(face.width / face.height, LobbySongButton::kCardWidth / LobbySongButton::kCardHeight, 0.01f)
+      << "the list card's proportions";
   EXPECT_TRUE(card->numberArea->activeSelf());
   EXPECT_FALSE(card->rankArea->activeSelf());
   EXPECT_EQ(card->textNumber->text, "2");
@@ -278,6 +283,27 @@ TEST_F(RecommendedCard, ShowsItsNumberAndReportsRunsAndUnlocksAsRecommended) {
   EXPECT_EQ(AppEventManager::gameStartPlacement, GameStartPlacement::EndRecommend);
   ASSERT_TRUE(StepUntil([] { return !SceneControlManager::Instance()->isSwitching(); }, 400));
   EXPECT_EQ(built, 1) << "two quick taps start one switch";
+}
+
+TEST_F(RecommendedCard, ALongNameEndsInAnEllipsisWithEveryPartClearOfTheOthers) {
+  LocalizingStringManager::Instance()->dicStringByKey["Song_Info_1"] = "Traditional - When the Saints Go Marching In";
+  card->SetData(Song(1), 0, nullptr);
+  Step(2);
+  const std::string& shown = card->textSongName->renderedText();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << shown;
+  EXPECT_TRUE(shown.starts_with("When the Saints")) << shown;
+
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+  };
+  const engine::Rect heart = card->favoriteToggle->transform().worldRect();
+  const engine::Rect preview = card->previewPlayButton->gameObject().parent()->transform().worldRect();
+  const engine::Rect tag = card->imageTag->transform().worldRect();
+  const engine::Rect name = card->textSongName->transform().worldRect();
+  EXPECT_FALSE(overlap(heart, preview)) << "the heart on the preview button";
+  EXPECT_FALSE(overlap(tag, preview)) << "the badge on the preview button";
+  EXPECT_FALSE(overlap(tag, name)) << "the badge on the name";
 }
 
 }  // namespace

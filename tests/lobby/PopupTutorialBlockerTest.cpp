@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "frame/ApplicationManager.h"
@@ -125,6 +127,32 @@ TEST_F(TutorialBlocker, TheWindowSitsWhereAskedOnPortraitAndLandscapeScreens) {
   TapCanvas(WorldRect(blocker->window).center());
   EXPECT_EQ(closeActions, 1);
   EXPECT_EQ(backgroundTaps, 0);
+}
+
+TEST_F(TutorialBlocker, ThePointerHangsBelowTheWindowUnlessItIsNearTheFoot) {
+  PopupTutorialBlocker* blocker = Open();
+  const Vector2 canvas = PopupCanvasSize();
+  struct Case {
+    Vector2 at;
+    bool below;
+  };
+  // The first song's play button on a portrait lobby sits just above the middle, under the menu.
+  for (const Case& c : {Case{{0.85f, 0.5f}, true}, Case{{0.5f, 0.8f}, true}, Case{{0.3f, 0.1f}, false}}) {
+    SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+    blocker->SetData(c.at, kSize);
+    Step();
+    const Rect window = WorldRect(blocker->window), arrow = WorldRect(blocker->arrow), hint = WorldRect(blocker->hint);
+    if (c.below) {
+      EXPECT_LT(arrow.yMax(), window.yMin());
+      EXPECT_LT(hint.yMax(), arrow.yMin());
+    } else {
+      EXPECT_GT(arrow.yMin(), window.yMax());
+      EXPECT_GT(hint.yMin(), arrow.yMax());
+    }
+    EXPECT_GE(hint.xMin(), 0.f);
+    EXPECT_LE(hint.xMax(), canvas.x);
+    EXPECT_GE(hint.yMin(), 0.f);
+  }
 }
 
 }  // namespace

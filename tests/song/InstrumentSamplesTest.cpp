@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,33 @@ TEST_F(InstrumentSamplesTest, WaitReadyEndsOnceTheInstrumentAndFailSoundAreRegis
   EXPECT_TRUE(samples.IsReady("Piano"));
   EXPECT_NE(Resources::LoadClip("Music Box_D5"), nullptr);
   EXPECT_NE(Resources::LoadClip("Piano_C1"), nullptr);
+}
+
+TEST_F(InstrumentSamplesTest, PreparedFractionClimbsKeyByKeyToOne) {
+  InstrumentSamples& samples = *InstrumentSamples::Instance();
+  EXPECT_EQ(samples.PreparedFraction(), 1.f) << "nothing asked, nothing to wait for";
+  std::vector<std::string> keys;
+  for (const char* octave : {"3", "4", "5"}) {
+    for (const char* note : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "A", "A#", "B"}) keys.push_back(note + std::string(octave));
+  }
+  samples.SetKeys(keys);
+  samples.Prepare("Marimba");
+  EXPECT_LT(samples.PreparedFraction(), 0.01f);
+  std::vector<float> seen;
+  ASSERT_TRUE(testing::StepUntilReal(
+      [&] {
+        Step();
+        seen.push_back(samples.PreparedFraction());
+      },
+      [&] { return !samples.IsPreparing("Marimba"); }));
+  EXPECT_EQ(samples.PreparedFraction(), 1.f);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "it never goes back";
+  // The marimba, then the piano: half the work each. Steps inside the marimba's half show it moving
+  // key by key, not only when a whole set lands.
+  std::vector<float> first;
+  std::copy_if(seen.begin(), seen.end(), std::back_inserter(first), [](float f) { return f > 0.f && f < 0.5f; });
+  first.erase(std::unique(first.begin(), first.end()), first.end());
+  EXPECT_GE(first.size(), 2u);
 }
 
 TEST_F(InstrumentSamplesTest, KeysComeFromTheShippedCharts) {

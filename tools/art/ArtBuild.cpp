@@ -21,6 +21,7 @@ ArtSet PaintAll(const ArtSources& sources) {
   ArtSet set;
   PaintEngineShapes(set);
   PaintBackdrops(set, palette);
+  PaintAppIcon(set, palette);
   PaintClassicPictures(set, palette);
   PaintResultPictures(set);
   PaintTierPictures(set, palette);

@@ -10,6 +10,8 @@ namespace emberglen::art {
 // Each family of pictures adds itself to the set. Throws std::runtime_error on a faulty input.
 void PaintEngineShapes(ArtSet& set);
 void PaintBackdrops(ArtSet& set, const ArtPalette& palette);
+// The window's icon.
+void PaintAppIcon(ArtSet& set, const ArtPalette& palette);
 void PaintClassicPictures(ArtSet& set, const ArtPalette& palette);
 void PaintResultPictures(ArtSet& set);
 void PaintTierPictures(ArtSet& set, const ArtPalette& palette);

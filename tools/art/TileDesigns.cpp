@@ -119,6 +119,14 @@ Pattern MakePattern(const std::string& name, float h, const std::string& where) 
       return parity ? 1.f : 0.f;
     };
   }
+  if (name == "wisps") {
+    // Smoke curling up from the ember glow: thin wavering strands that thin out towards the top.
+    return [h](Vector2 p) {
+      const float sway = 7.f * std::sin(p.y * 0.05f + p.x * 0.02f) + 3.f * std::sin(p.y * 0.13f + 1.7f);
+      const float strand = Cover(std::fabs(Mod(p.x + sway, 24.f) - 12.f) - 1.4f);
+      return strand * (0.35f + 0.65f * Smooth(p.y / h));
+    };
+  }
   if (name == "grid") {
     return [](Vector2 p) {
       const float u = Mod(p.x - 8.f, 16.f), v = Mod(p.y - 8.f, 16.f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@ namespace engine {
 struct DesktopOptions {
   int width = 540;  // window size in window coordinates; portrait 9:16
   int height = 960;
+  bool keepSize = false;  // true: exactly this size, even past the desktop's; false: shrunk to fit it
   std::string title = "Emberglen";
+  std::filesystem::path icon;  // a PNG for the window's icon; none: the system's default
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 128;  // asked of the audio device at 48 kHz; smaller answers touches sooner
 };

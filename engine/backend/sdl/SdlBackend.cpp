@@ -43,6 +43,22 @@ std::string NoDisplayHint() {
   return " (neither DISPLAY nor WAYLAND_DISPLAY is set: start it from a desktop session or under xvfb-run)";
 }
 
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  const std::optional<ImageData> image = LoadImageFile(file);
+  if (!image) {
+    Log::Warning("no window icon: cannot read " + file.string());
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image->rgba.data()), image->width,
+                                                            image->height, 32, image->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    Log::Warning(std::string("no window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 // Keeps the 9:16 window inside the desktop when the screen is smaller than the asked size.
 void FitToDisplay(int& width, int& height) {
   SDL_Rect usable;
@@ -82,7 +98,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
     return fail("no display to open a window on (SDL found only its " + driver + " driver)" + NoDisplayHint());
   }
   int width = std::max(1, options.width), height = std::max(1, options.height);
-  FitToDisplay(width, height);
+  if (!options.keepSize) FitToDisplay(width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window =
@@ -92,6 +108,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail(std::move(message));
   }
+  if (!options.icon.empty()) SetIcon(window, options.icon);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) {
     Log::Info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -186,12 +203,26 @@ void SdlBackend::UpdateGeometry() {
 
 void SdlBackend::ToggleFullscreen() {
   const bool leaving = fullscreen();
-  if (!leaving) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  if (!leaving) {
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    // Without a window manager nobody carries out the full-screen request: SDL then believes the
+    // window covers the display while only its old corner shows. Covering the display first makes
+    // both agree; a window manager does the same again.
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+  }
   if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     Log::Warning(std::string("cannot switch full screen: ") + SDL_GetError());
   }
-  // Without a window manager nobody restores the windowed size, so ask for it back.
-  if (leaving && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  // Nor does anyone restore the windowed size and place, so ask for them back.
+  if (leaving && windowed_.w > 0 && windowed_.h > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
   UpdateGeometry();
 }
 

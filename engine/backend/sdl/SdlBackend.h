@@ -70,8 +70,9 @@ class SdlBackend : public Backend {
   std::vector<pid_t> children_;
   uint64_t counterStart_ = 0;
   double counterFrequency_ = 1.0;
-  int windowedWidth_ = 0;
-  int windowedHeight_ = 0;
+  struct WindowedPlace {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;
   bool quit_ = false;
   bool paused_ = false;
 };

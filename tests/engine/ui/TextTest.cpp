@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -142,6 +143,34 @@ TEST_F(TextDraw, BestFitShrinksToTheLargestSizeThatFits) {
   label->bestFit = false;
   Render();
   EXPECT_EQ(label->renderedPixelSize(), 20);
+}
+
+TEST_F(TextDraw, EllipsisCutsAtTheLastWholeCharacterThatLeavesRoomForIt) {
+  label->horizontalOverflow = HorizontalWrapMode::Ellipsis;
+  // 200 pixels wide; Latin letters and the ellipsis are 11 pixels, Hangul 20, at 20 pixels a size.
+  struct Case {
+    std::string text, shown;
+  };
+  for (const Case& c : {Case{"Ode to Joy", "Ode to Joy"},
+                        Case{"When the Saints Go Marching In", "When the Saints G\u2026"},
+                        Case{"When the Saints  Marching In", "When the Saints\u2026"},
+                        Case{"\uB178\uB798\uB178\uB798\uB178\uB798\uB178\uB798\uB178\uB798\uB178",
+                             "\uB178\uB798\uB178\uB798\uB178\uB798\uB178\uB798\uB178\u2026"}}) {
+    SCOPED_TRACE(c.text);
+    label->text = c.text;
+    Render();
+    EXPECT_EQ(label->renderedText(), c.shown);
+    EXPECT_LE(DrawnBounds().width, 400.f);
+    EXPECT_EQ(label->renderedPixelSize(), 20) << "cut, not shrunk";
+  }
+
+  // With best fit it shrinks to its minimum first, and cuts what still does not fit.
+  label->bestFit = true;
+  label->bestFitMinSize = 30.f;
+  label->text = "When the Saints Go Marching In";
+  Render();
+  EXPECT_EQ(label->renderedPixelSize(), 15);
+  EXPECT_EQ(label->renderedText(), "When the Saints Go Marc\u2026");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ComposedParts.h"
 #include "data/LocalizingStringManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   engine::InstallDefaultSystems(game);
 
   PlayerDataManager::Instance()->isFirstPlay = false;
+  // The result's recommended card is the lobby's song card, handed down as the app does.
+  RegisterComposedParts();
   SceneGame::Register();
   SceneTestSong::Register();
   SceneTestSong::chartFile = argv[3];

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/GuardedJson.h"
 #include "song/Chord.h"
 #include "song/Song.h"
 #include "song/TileGenerateType.h"
@@ -37,6 +38,9 @@ class SongParser {
   // One column per chord, same index; random (engine::Random) and new at every call.
   // Doubles need totalLine ≥ 3, wide tiles totalLine ≥ 2.
   static std::vector<int> GetTilePosList(const std::vector<Chord>& chords, int totalLine);
+
+  // A chart is a few flat lists: far smaller and shallower than these.
+  static constexpr engine::JsonLimits kJsonLimits{.maxBytes = size_t{8} << 20, .maxDepth = 16};
 
   // Far beyond any song, and small enough that a row always fits an int.
   static constexpr float kMaxChartRows = 1e8f;

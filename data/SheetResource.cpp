@@ -52,13 +52,24 @@ std::optional<nlohmann::json> SheetResource::LoadRows(std::string_view name, std
   if (!std::filesystem::is_regular_file(file, ec)) return fail("missing");
   const auto text = engine::Resources::LoadText(path);
   if (!text) return fail("missing");
-  engine::JsonReading reading = engine::ReadJsonGuarded(*text);
-  if (!reading.document) return fail("not a table: " + reading.problem);
+  std::string why;
+  auto rows = ParseRows(*text, why);
+  if (!rows) return fail("not a table: " + why);
+  return rows;
+}
+
+std::optional<nlohmann::json> SheetResource::ParseRows(std::string_view text, std::string& problem) {
+  engine::JsonReading reading = engine::ReadJsonGuarded(text);
+  const auto fail = [&](std::string why) -> std::optional<nlohmann::json> {
+    problem = std::move(why);
+    return std::nullopt;
+  };
+  if (!reading.document) return fail(reading.problem);
   nlohmann::json& sheet = *reading.document;
-  if (!sheet.is_object()) return fail("not a table: the document is not an object");
+  if (!sheet.is_object()) return fail("the document is not an object");
   const auto rows = sheet.find("dataArray");
-  if (rows == sheet.end()) return fail("not a table: no dataArray");
-  if (!rows->is_array()) return fail("not a table: dataArray is not an array");
+  if (rows == sheet.end()) return fail("no dataArray");
+  if (!rows->is_array()) return fail("dataArray is not an array");
   return std::move(*rows);
 }
 

@@ -61,9 +61,11 @@ class InternetReachabilityVerifier {
   // The error of the last Error or Mismatch taken; empty before any.
   const std::string& lastError() const { return lastError_; }
 
- private:
-  // Error without a reply, Mismatch for another status or text, else NetVerified.
+  // What a probe's reply says: Error without a reply, Mismatch for another status or text, else
+  // NetVerified.
   static Change Judge(const Options& options, const WebResult& reply);
+
+ private:
   void Run();
   Change Check();
   Change Probe();

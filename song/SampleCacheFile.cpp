@@ -50,7 +50,8 @@ class Reader {
     const size_t bytes = size_t{count} * sizeof(int16_t);
     if (bytes > rest_.size()) return false;
     samples.resize(count);
-    std::memcpy(samples.data(), rest_.data(), bytes);
+    // An empty clip's vector may hold no storage at all, which memcpy must not be given.
+    if (bytes > 0) std::memcpy(samples.data(), rest_.data(), bytes);
     rest_.remove_prefix(bytes);
     return true;
   }

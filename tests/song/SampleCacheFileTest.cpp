@@ -47,6 +47,10 @@ TEST(SampleCacheFile, ReadsBackWhatItWrote) {
   EXPECT_EQ((*clips)[1].channels, 2);
   EXPECT_EQ((*clips)[0].samples, (std::vector<int16_t>{1, -2, 3, -4}));
   EXPECT_FALSE(SampleCacheFile::Parse(Written(TwoClips()), "another set").has_value());
+
+  const auto withEmpty = SampleCacheFile::Parse(Written({{.name = "Harp_G6", .samples = {}}}), kFingerprint);
+  ASSERT_TRUE(withEmpty.has_value()) << "a clip without samples is a clip";
+  EXPECT_TRUE(withEmpty->front().samples.empty());
 }
 
 // Each is a damaged file that must be rebuilt, never trusted nor a crash: the first name's size

@@ -100,6 +100,8 @@ static bool ReadRows(const char* table, bool required, std::vector<std::string>&
       read((*rows)[i], i);
     } catch (const SheetRowError& e) {
       problems.push_back(SheetResource::ReportRow(table, i, e.what()));
+    } catch (const nlohmann::json::exception&) {
+      problems.push_back(SheetResource::ReportRow(table, i, "a field of the wrong kind"));
     }
   }
   return true;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/GuardedJson.h"
 #include "engine/resources/Resources.h"
 
 namespace emberglen {
@@ -37,11 +38,13 @@ bool ReadWhole(const std::string& text, long long& value) {
 void GlobalSetting::LoadConfigData() {
   const auto text = engine::Resources::LoadText("config.json.android");
   if (!text) return;
+  const auto document = engine::ParseJsonGuarded(*text, "config.json.android (version defaults kept)");
+  if (!document) return;
   ConfigJson config;
   try {
-    config = nlohmann::json::parse(*text).get<ConfigJson>();
-  } catch (const nlohmann::json::exception& e) {
-    engine::Log::Warning(std::string("config.json.android unreadable, version defaults kept: ") + e.what());
+    config = document->get<ConfigJson>();
+  } catch (const nlohmann::json::exception&) {
+    engine::Log::Warning("config.json.android: not an object of the expected kinds; version defaults kept");
     return;
   }
   const std::vector<std::string> pieces = Split(config.AppVersion, '.');

@@ -1,8 +1,11 @@
 #include "data/SheetResource.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/resources/GuardedJson.h"
 #include "engine/resources/Resources.h"
 
 namespace emberglen {
@@ -15,10 +18,22 @@ const nlohmann::json& Field(const nlohmann::json& row, const char* field) {
   return *it;
 }
 
-bool IsWhole(const nlohmann::json& value) {
-  if (value.is_number_integer()) return true;
-  return value.is_number_float() &&
-         value.get<double>() == static_cast<double>(static_cast<long long>(value.get<double>()));
+// A whole number that fits an int (3 or 3.0), else none: a float's own cast is undefined out of range.
+std::optional<int> WholeInt(const nlohmann::json& value) {
+  constexpr auto kLow = std::numeric_limits<int>::min();
+  constexpr auto kHigh = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<unsigned long long>();
+    return number <= static_cast<unsigned long long>(kHigh) ? std::optional(static_cast<int>(number)) : std::nullopt;
+  }
+  if (value.is_number_integer()) {
+    const auto number = value.get<long long>();
+    return number >= kLow && number <= kHigh ? std::optional(static_cast<int>(number)) : std::nullopt;
+  }
+  if (!value.is_number_float()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!(number >= kLow && number <= kHigh) || number != std::trunc(number)) return std::nullopt;
+  return static_cast<int>(number);
 }
 
 }  // namespace
@@ -37,23 +52,32 @@ std::optional<nlohmann::json> SheetResource::LoadRows(std::string_view name, std
   if (!std::filesystem::is_regular_file(file, ec)) return fail("missing");
   const auto text = engine::Resources::LoadText(path);
   if (!text) return fail("missing");
-  nlohmann::json sheet;
-  try {
-    sheet = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return fail(std::string("not a table: ") + e.what());
-  }
-  if (!sheet.is_object()) return fail("not a table: the document is not an object");
+  std::string why;
+  auto rows = ParseRows(*text, why);
+  if (!rows) return fail("not a table: " + why);
+  return rows;
+}
+
+std::optional<nlohmann::json> SheetResource::ParseRows(std::string_view text, std::string& problem) {
+  engine::JsonReading reading = engine::ReadJsonGuarded(text);
+  const auto fail = [&](std::string why) -> std::optional<nlohmann::json> {
+    problem = std::move(why);
+    return std::nullopt;
+  };
+  if (!reading.document) return fail(reading.problem);
+  nlohmann::json& sheet = *reading.document;
+  if (!sheet.is_object()) return fail("the document is not an object");
   const auto rows = sheet.find("dataArray");
-  if (rows == sheet.end()) return fail("not a table: no dataArray");
-  if (!rows->is_array()) return fail("not a table: dataArray is not an array");
-  return *rows;
+  if (rows == sheet.end()) return fail("no dataArray");
+  if (!rows->is_array()) return fail("dataArray is not an array");
+  return std::move(*rows);
 }
 
 int SheetResource::Int(const nlohmann::json& row, const char* field) {
   const auto& value = Field(row, field);
-  if (!IsWhole(value)) throw SheetRowError(std::string("field '") + field + "' is not a whole number");
-  return value.get<int>();
+  const auto whole = WholeInt(value);
+  if (!whole) throw SheetRowError(std::string("field '") + field + "' is not a whole number within range");
+  return *whole;
 }
 
 int SheetResource::IntIn(const nlohmann::json& row, const char* field, int low, int high) {
@@ -67,8 +91,11 @@ int SheetResource::IntIn(const nlohmann::json& row, const char* field, int low, 
 
 float SheetResource::Float(const nlohmann::json& row, const char* field) {
   const auto& value = Field(row, field);
-  if (!value.is_number()) throw SheetRowError(std::string("field '") + field + "' is not a number");
-  return value.get<float>();
+  const double number = value.is_number() ? value.get<double>() : std::nan("");
+  if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+    throw SheetRowError(std::string("field '") + field + "' is not a number within range");
+  }
+  return static_cast<float>(number);
 }
 
 std::string SheetResource::Text(const nlohmann::json& row, const char* field) {
@@ -82,8 +109,9 @@ std::vector<int> SheetResource::IntArray(const nlohmann::json& row, const char* 
   if (!value.is_array()) throw SheetRowError(std::string("field '") + field + "' is not an array");
   std::vector<int> numbers;
   for (const auto& item : value) {
-    if (!IsWhole(item)) throw SheetRowError(std::string("field '") + field + "' holds something not a whole number");
-    numbers.push_back(item.get<int>());
+    const auto whole = WholeInt(item);
+    if (!whole) throw SheetRowError(std::string("field '") + field + "' holds something not a whole number within range");
+    numbers.push_back(*whole);
   }
   return numbers;
 }

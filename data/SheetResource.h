@@ -20,6 +20,8 @@ class SheetResource {
   // The table's rows, or none with one log line "Sheets/<name>: missing" or
   // "Sheets/<name>: not a table: <why>" (also into `problem` when given).
   static std::optional<nlohmann::json> LoadRows(std::string_view name, std::string* problem = nullptr);
+  // The rows of a table's text, or none and why (in `problem`, without the table's name).
+  static std::optional<nlohmann::json> ParseRows(std::string_view text, std::string& problem);
 
   // Typed row fields; they throw SheetRowError naming the field.
   static int Int(const nlohmann::json& row, const char* field);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/Difficulty.h"
@@ -30,9 +31,15 @@ class SongData {
   // again at the next call.
   std::shared_ptr<const Song> GetSong();
   bool isSongLoaded() const { return song_ != nullptr; }
+  // Whether the chart loads and can be played as a run; decided at the first call and kept, so a
+  // list may ask every frame. A song that is not playable says why in unplayableReason().
+  bool IsPlayable();
+  const std::string& unplayableReason() const { return unplayableReason_; }
 
  private:
   std::shared_ptr<const Song> song_;
+  std::optional<bool> playable_;
+  std::string unplayableReason_;
 };
 
 }  // namespace emberglen

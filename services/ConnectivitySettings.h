@@ -13,8 +13,8 @@ struct ConnectivitySettings {
   static constexpr const char* kResource = "Settings/Connectivity";
 
   static engine::InternetReachabilityVerifier::Options Load();
-  // A field that is missing or of the wrong kind keeps its default, as does a time that is not
-  // above zero.
+  // A field that is missing or of the wrong kind keeps its default, as do a time that is not above
+  // zero and a status that is no HTTP status; a time past the checker's longest is cut to it.
   static engine::InternetReachabilityVerifier::Options FromJson(const nlohmann::json& settings);
 };
 

@@ -13,6 +13,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/GuardedJson.h"
 #include "engine/ui/Button.h"
 #include "frame/WebLink.h"
 #include "services/AppEventManager.h"
@@ -41,8 +42,10 @@ int PopupOvGoogleFamiliesPolicy::ParseAge(std::string_view text) {
 
 bool PopupOvGoogleFamiliesPolicy::ParseShowPopup(std::string_view replyText) {
   if (replyText.empty()) return false;
-  const nlohmann::json status = nlohmann::json::parse(replyText, nullptr, false);
-  if (!status.is_object()) return false;
+  // A reply is a few bytes of one flat object; anything deeper or longer is no answer of the server's.
+  const auto reading = engine::ReadJsonGuarded(replyText, {.maxBytes = 64u * 1024u, .maxDepth = 8});
+  if (!reading.document || !reading.document->is_object()) return false;
+  const nlohmann::json& status = *reading.document;
   const auto field = status.find("popup_on_android");
   return field != status.end() && field->is_number_integer() && field->get<long long>() == 1;
 }

@@ -112,7 +112,8 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
                                   "|" + parameters + "|" + JoinKeys(notes);
 
   std::vector<engine::AudioClip> clips;
-  if (auto cached = SampleCacheFile::Read(request.cacheFile, fingerprint)) {
+  // The fingerprint names every key, so a set of another size is a damaged file.
+  if (auto cached = SampleCacheFile::Read(request.cacheFile, fingerprint); cached && cached->size() == notes.size()) {
     clips = std::move(*cached);
   } else {
     std::string error;

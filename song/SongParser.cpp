@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/resources/GuardedJson.h"
 
 namespace emberglen {
 
@@ -84,7 +85,7 @@ std::pair<int, int> ParseTempo(const json& header, const char* key) {
     ppq = ParseInt(std::string_view(text).substr(comma + 1));
   }
   if (!bpm || !ppq || *bpm < 1 || *ppq < 0) {
-    throw ParseFailure(std::string("\"") + key + "\" is \"" + text +
+    throw ParseFailure(std::string("\"") + key + "\" is \"" + engine::Log::Quote(text, 40) +
                        "\", not \"bpm,ppq\" with bpm at least 1 and ppq at least 0");
   }
   return {*bpm, *ppq};
@@ -149,19 +150,19 @@ std::optional<int> SongParser::RoundRows(float chartSeconds) {
 std::shared_ptr<const Song> SongParser::ParseSong(std::string_view songJson, std::string_view source,
                                                   std::string* error) {
   std::string problem;
-  try {
-    return ParseDocument(json::parse(songJson));
-  } catch (const json::parse_error& e) {
-    // Drop nlohmann's "[json.exception.parse_error.101] " tag; the position and reason stay.
-    std::string detail = e.what();
-    if (const size_t tag = detail.find("] "); detail.starts_with("[json.exception") && tag != std::string::npos) {
-      detail.erase(0, tag + 2);
+  engine::JsonReading reading = engine::ReadJsonGuarded(songJson, kJsonLimits);
+  if (!reading.document) {
+    problem = reading.problem;
+  } else {
+    try {
+      return ParseDocument(*reading.document);
+    } catch (const ParseFailure& e) {
+      problem = e.what();
+    } catch (const std::exception&) {
+      problem = "a value of the wrong kind";
     }
-    problem = "not JSON (" + detail + ")";
-  } catch (const std::exception& e) {
-    problem = e.what();
   }
-  Report("Chart " + std::string(source) + ": " + problem, error);
+  Report("Chart " + engine::Log::Quote(source) + ": " + problem, error);
   return nullptr;
 }
 
@@ -226,7 +227,7 @@ void SongParser::SetTrackData(Song& song, const nlohmann::json& trackData) {
       // A note name with no tile key before it sounds nothing; a name ending in "0" that is not a tile
       // key is a typo or a format this parser does not know, and guessing would lay the wrong board.
       if (!IsNoteKey(name)) {
-        throw ParseFailure(EntryLabel(i) + " \"" + std::string(name) +
+        throw ParseFailure(EntryLabel(i) + " \"" + engine::Log::Quote(name, 40) +
                            "\" is neither a tile key (E0, C0, D0, F0), a marker (ending in -1) nor a note name");
       }
       ++i;

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/resources/GuardedJson.h"
 #include "song/Chord.h"
 #include "song/Song.h"
 #include "song/TileGenerateType.h"
@@ -48,6 +49,9 @@ class SongParser {
   // The same draw into `result` (resized to the chords), working in `workspace`.
   static void GetTilePosList(const std::vector<Chord>& chords, int totalLine, std::vector<int>& result,
                              TilePosWorkspace& workspace);
+
+  // A chart is a few flat lists: far smaller and shallower than these.
+  static constexpr engine::JsonLimits kJsonLimits{.maxBytes = size_t{8} << 20, .maxDepth = 16};
 
   // Far beyond any song, and small enough that a row always fits an int.
   static constexpr float kMaxChartRows = 1e8f;

@@ -1,7 +1,9 @@
 #include "app/chart/ChartBuildCommand.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "app/chart/ChartLinter.h"
 #include "app/chart/ChartSource.h"
 #include "app/chart/ChartWriter.h"
 #include "app/chart/TextFile.h"
@@ -45,6 +47,17 @@ int RunChartBuild(const std::vector<std::string>& args, std::ostream& err) {
     chart = ChartWriter::Render(ChartSource::Parse(*text, *source));
   } catch (const ChartSourceError& error) {
     err << error.what() << "\n";
+    return 2;
+  }
+  // What lint would refuse is not written: a chart the game cannot load or play is no build.
+  const std::vector<LintProblem> problems = ChartLinter::Lint(chart);
+  if (std::any_of(problems.begin(), problems.end(), [](const LintProblem& p) { return p.refused; })) {
+    for (const LintProblem& problem : problems) {
+      if (!problem.refused) continue;
+      err << *source << ": ";
+      if (problem.entry) err << "chart entry " << *problem.entry << ": ";
+      err << problem.text << "\n";
+    }
     return 2;
   }
   if (!WriteTextFile(*output, chart)) {

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SampleRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/resources/GuardedJson.h"
+#include "song/ChartPlayability.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
@@ -39,7 +42,8 @@ std::string Text(float value) {
   return std::string(buffer, printed.ptr);
 }
 
-std::string Quoted(std::string_view text) { return json(text).dump(); }
+// Text from the file, escaped (it may be any bytes) and cut.
+std::string Quoted(std::string_view text) { return "\"" + engine::Log::Quote(text, 60) + "\""; }
 
 bool IsTileKey(std::string_view name) { return name == "E0" || name == "C0" || name == "D0" || name == "F0"; }
 bool IsMarker(std::string_view name) { return name.ends_with("-1"); }
@@ -64,11 +68,11 @@ class Walk {
   void Header(const json& chart) {
     const auto header = chart.find("header");
     if (header == chart.end() || !header->is_object()) {
-      Report(std::nullopt, "no \"header\" object: the game cannot load the chart");
+      Refuse(std::nullopt, "no \"header\" object");
       return;
     }
     if (const auto name = header->find("name"); name != header->end() && !name->is_string()) {
-      Report(std::nullopt, "\"name\" of the header is not text: the game cannot load the chart");
+      Refuse(std::nullopt, "\"name\" of the header is not text");
     }
     Tempo(*header, "slow");
     Tempo(*header, "fast");
@@ -79,7 +83,7 @@ class Walk {
     const auto tracks = chart.find("tracks");
     if (tracks == chart.end()) return nullptr;
     if (!tracks->is_array()) {
-      Report(std::nullopt, "\"tracks\" is not an array: the game cannot load the chart");
+      Refuse(std::nullopt, "\"tracks\" is not an array");
       return nullptr;
     }
     if (tracks->empty()) return nullptr;
@@ -88,13 +92,13 @@ class Walk {
     }
     const json& last = tracks->back();
     if (!last.is_object()) {
-      Report(std::nullopt, "the last track is not an object: the game cannot load the chart");
+      Refuse(std::nullopt, "the last track is not an object");
       return nullptr;
     }
     const auto notes = last.find("notes");
     if (notes == last.end()) return nullptr;
     if (!notes->is_array()) {
-      Report(std::nullopt, "\"notes\" of the last track is not an array: the game cannot load the chart");
+      Refuse(std::nullopt, "\"notes\" of the last track is not an array");
       return nullptr;
     }
     return &*notes;
@@ -130,12 +134,15 @@ class Walk {
   };
 
   void Report(std::optional<size_t> entry, std::string text) { problems.push_back({entry, std::move(text)}); }
+  void Refuse(std::optional<size_t> entry, const std::string& text) {
+    problems.push_back({entry, text + ": the game cannot load the chart", true});
+  }
 
   void Tempo(const json& header, const char* key) {
     const auto it = header.find(key);
     if (it == header.end() || !it->is_string()) {
-      Report(std::nullopt,
-             std::string("no text \"") + key + "\" (\"bpm,ppq\") in the header: the game cannot load the chart");
+      Refuse(std::nullopt,
+             std::string("no text \"") + key + "\" (\"bpm,ppq\") in the header");
       return;
     }
     const std::string& text = it->get_ref<const std::string&>();
@@ -147,7 +154,7 @@ class Walk {
       ppq = WholeNumber(std::string_view(text).substr(comma + 1));
     }
     if (!bpm || !ppq || *bpm < 1) {
-      Report(std::nullopt, std::string("\"") + key + "\" is " + Quoted(text) +
+      Refuse(std::nullopt, std::string("\"") + key + "\" is " + Quoted(text) +
                                ", not \"bpm,ppq\": two whole numbers, bpm at least 1");
     }
   }
@@ -158,7 +165,7 @@ class Walk {
       if (const auto it = entry.find("name"); it != entry.end() && it->is_string()) name = &*it;
     }
     if (!name) {
-      Report(i, "no text \"name\": the game cannot load the chart");
+      Refuse(i, "no text \"name\"");
       tile_.reset();
       return;
     }
@@ -170,9 +177,7 @@ class Walk {
     } else if (IsNoteName(key)) {
       NoteName(i, entry, key);
     } else {
-      Report(i, Quoted(key) +
-                    " is neither a tile key (E0, C0, D0, F0), a marker (ending in -1) nor a note name: the game "
-                    "cannot load the chart");
+      Refuse(i, Quoted(key) + " is neither a tile key (E0, C0, D0, F0), a marker (ending in -1) nor a note name");
       tile_.reset();
     }
   }
@@ -182,12 +187,12 @@ class Walk {
   std::optional<float> Place(size_t i, const json& entry, const std::string& what) {
     const std::optional<float> time = Number(entry, "time");
     if (!time) {
-      Report(i, what + " has no number \"time\": the game cannot load the chart");
+      Refuse(i, what + " has no number \"time\"");
       return std::nullopt;
     }
     const std::optional<int> rows = SongParser::RoundRows(*time);
     if (!rows) {
-      Report(i, what + " has \"time\" " + Text(*time) + ", out of range: the game cannot load the chart");
+      Refuse(i, what + " has \"time\" " + Text(*time) + ", out of range");
       return std::nullopt;
     }
     const int row = *rows + kRowOffset;
@@ -216,12 +221,12 @@ class Walk {
     tile_ = OpenTile{i, Place(i, entry, what), std::nullopt, std::nullopt, 0};
     const std::optional<float> duration = Number(entry, "duration");
     if (!duration) {
-      Report(i, what + " has no number \"duration\": the game cannot load the chart");
+      Refuse(i, what + " has no number \"duration\"");
       return;
     }
     const std::optional<int> length = SongParser::RoundRows(*duration);
     if (!length) {
-      Report(i, what + " has \"duration\" " + Text(*duration) + ", out of range: the game cannot load the chart");
+      Refuse(i, what + " has \"duration\" " + Text(*duration) + ", out of range");
       return;
     }
     if (*length < 1) {
@@ -251,7 +256,7 @@ class Walk {
     }
     const std::optional<float> time = Number(entry, "time");
     if (!time) {
-      Report(i, what + " has no number \"time\": the game cannot load the chart");
+      Refuse(i, what + " has no number \"time\"");
       return;
     }
     if (tile_->time && tile_->duration) {
@@ -278,21 +283,26 @@ class Walk {
 }  // namespace
 
 std::vector<LintProblem> ChartLinter::Lint(std::string_view chartText) {
-  json chart;
-  try {
-    chart = json::parse(chartText);
-  } catch (const json::parse_error& e) {
-    std::string detail = e.what();
-    if (const size_t tag = detail.find("] "); detail.starts_with("[json.exception") && tag != std::string::npos) {
-      detail.erase(0, tag + 2);
-    }
-    return {{std::nullopt, "not JSON (" + detail + ")"}};
-  }
-  if (!chart.is_object()) return {{std::nullopt, "the chart is not a JSON object"}};
+  engine::JsonReading reading = engine::ReadJsonGuarded(chartText, SongParser::kJsonLimits);
+  if (!reading.document) return {{std::nullopt, reading.problem, true}};
+  const json& chart = *reading.document;
+  if (!chart.is_object()) return {{std::nullopt, "the chart is not a JSON object", true}};
   Walk walk;
   walk.Header(chart);
   if (const json* notes = walk.Notes(chart)) walk.Entries(*notes);
   walk.Markers();
+  // The walk names each problem where it lies; the parser and the board have the last word, so
+  // whatever they refuse is reported even where the walk found nothing.
+  std::string parseError;
+  if (const auto song = SongParser::ParseSong(chartText, "", &parseError)) {
+    if (const auto problem = ChartPlayability::Problem(*song)) {
+      walk.problems.push_back({std::nullopt, *problem + ": the game cannot play the chart", true});
+    }
+  } else if (std::none_of(walk.problems.begin(), walk.problems.end(), [](const LintProblem& p) { return p.refused; })) {
+    constexpr std::string_view kPrefix = "Chart : ";
+    if (std::string_view(parseError).starts_with(kPrefix)) parseError.erase(0, kPrefix.size());
+    walk.problems.push_back({std::nullopt, parseError, true});
+  }
   std::stable_sort(walk.problems.begin(), walk.problems.end(), [](const LintProblem& a, const LintProblem& b) {
     if (!a.entry || !b.entry) return !a.entry && b.entry;
     return *a.entry < *b.entry;

@@ -22,9 +22,10 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-std::chrono::milliseconds Duration(float seconds) {
-  return std::chrono::milliseconds(std::lround(std::max(0.f, seconds) * 1000.f));
-}
+// NaN and negatives are no wait at all; the upper bound keeps now() + wait inside the clock.
+float Bounded(float seconds, float longest) { return seconds > 0.f ? std::min(seconds, longest) : 0.f; }
+
+std::chrono::milliseconds Duration(float seconds) { return std::chrono::milliseconds(std::lround(seconds * 1000.f)); }
 
 }  // namespace
 
@@ -84,7 +85,8 @@ void InternetReachabilityVerifier::Run() {
     lock.lock();
     if (stopping_) break;
     Publish(std::move(change));
-    wake_.wait_for(lock, Duration(std::max(kMinIntervalSeconds, options_.intervalSeconds)), [this] { return stopping_; });
+    const float interval = std::max(kMinIntervalSeconds, Bounded(options_.intervalSeconds, kMaxIntervalSeconds));
+    wake_.wait_for(lock, Duration(interval), [this] { return stopping_; });
   }
 }
 
@@ -99,8 +101,9 @@ InternetReachabilityVerifier::Change InternetReachabilityVerifier::Check() {
 InternetReachabilityVerifier::Change InternetReachabilityVerifier::Probe() {
   WebTransferRequest request;
   request.url = options_.probeURL;
-  request.options.connectTimeoutSeconds = options_.timeoutSeconds;
-  request.options.timeoutSeconds = options_.timeoutSeconds;
+  const float timeout = Bounded(options_.timeoutSeconds, kMaxTimeoutSeconds);
+  request.options.connectTimeoutSeconds = timeout;
+  request.options.timeoutSeconds = timeout;
   request.options.maxBodyBytes = kMaxProbeBytes;
   unsigned long id = 0;
   {
@@ -116,8 +119,7 @@ InternetReachabilityVerifier::Change InternetReachabilityVerifier::Probe() {
     wake_.notify_all();
   });
   std::unique_lock lock(mutex_);
-  const bool answered = wake_.wait_for(lock, Duration(options_.timeoutSeconds + kAnswerGraceSeconds),
-                                       [this] { return stopping_ || reply_.has_value(); });
+  const bool answered = wake_.wait_for(lock, Duration(timeout + kAnswerGraceSeconds), [this] { return stopping_ || reply_.has_value(); });
   if (stopping_) return {};
   if (!answered) return {Status::Error, "no answer from the probe address"};
   return Judge(options_, *reply_);

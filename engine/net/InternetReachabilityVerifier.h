@@ -24,12 +24,17 @@ class InternetReachabilityVerifier {
  public:
   enum class Status { Offline = 0, PendingVerification = 1, Error = 2, Mismatch = 3, NetVerified = 4 };
 
+  // Beyond these a wait is a mistake in the settings, not a choice; they also keep every wait's
+  // deadline far inside the clock's range.
+  static constexpr float kMaxIntervalSeconds = 3600.f;
+  static constexpr float kMaxTimeoutSeconds = 300.f;
+
   struct Options {
     std::string probeURL;  // http or https; empty: judged by the network interfaces
     int expectedStatus = 200;
     std::string expectedBody;  // compared without leading and trailing white space
-    float intervalSeconds = 5.f;  // between the end of one check and the next; at least 10 ms
-    float timeoutSeconds = 5.f;
+    float intervalSeconds = 5.f;  // between the end of one check and the next; 10 ms to kMaxIntervalSeconds
+    float timeoutSeconds = 5.f;   // up to kMaxTimeoutSeconds
     bool forceOffline = false;  // Offline whatever the network does; nothing is probed
     // Whether a non-loopback interface is up; replaceable so a test does not depend on the machine.
     std::function<bool()> interfaceUp = [] { return HasActiveNetworkInterface(); };
@@ -56,9 +61,11 @@ class InternetReachabilityVerifier {
   // The error of the last Error or Mismatch taken; empty before any.
   const std::string& lastError() const { return lastError_; }
 
- private:
-  // Error without a reply, Mismatch for another status or text, else NetVerified.
+  // What a probe's reply says: Error without a reply, Mismatch for another status or text, else
+  // NetVerified.
   static Change Judge(const Options& options, const WebResult& reply);
+
+ private:
   void Run();
   Change Check();
   Change Probe();

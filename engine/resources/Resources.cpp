@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/GuardedJson.h"
 #include "engine/resources/WavDecoder.h"
 
 namespace engine {
@@ -108,7 +109,8 @@ SpriteBorder ReadBorder(const fs::path& image, std::string_view path) {
   if (!fs::is_regular_file(sidecar, ec)) return {};
   const auto text = ReadFile(sidecar);
   const auto json =
-      text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+      text ? ReadJsonGuarded(*text).document.value_or(nlohmann::json(nlohmann::json::value_t::discarded))
+           : nlohmann::json(nlohmann::json::value_t::discarded);
   SpriteBorder border;
   bool valid = json.is_object();
   const auto read = [&](const char* key, float& field) {
@@ -175,12 +177,11 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
   const auto text = ReadResource(path, {".json"}, "JSON");
   if (!text) return std::nullopt;
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    ReportOnce("bad-json:" + std::string(path), "bad JSON in '" + std::string(path) + "': " + e.what());
-    return std::nullopt;
+  JsonReading reading = ReadJsonGuarded(*text);
+  if (!reading.document) {
+    ReportOnce("bad-json:" + std::string(path), "bad JSON in '" + std::string(path) + "': " + reading.problem);
   }
+  return std::move(reading.document);
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {

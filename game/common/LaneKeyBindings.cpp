@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/GuardedJson.h"
 
 namespace emberglen {
 
@@ -58,25 +59,46 @@ std::string LaneKeyBindings::KeyName(KeyCode key) {
 std::filesystem::path LaneKeyBindings::DefaultFile() { return engine::Platform::dataFolder() / "controls.json"; }
 
 LaneKeyBindings LaneKeyBindings::Load(const std::filesystem::path& file) {
-  LaneKeyBindings bindings;
-  std::ifstream in(file);
-  if (!in) return bindings;
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
   const auto complain = [&](const std::string& why) {
-    engine::Log::Warning(file.string() + ": " + why + "; using the keys D F J K");
+    engine::Log::Warning(engine::Log::Quote(file.string()) + ": " + why + "; using the keys D F J K");
     return LaneKeyBindings{};
   };
-  if (doc.is_discarded() || !doc.is_object()) return complain("not a JSON object");
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) return {};
+  if (!std::filesystem::is_regular_file(status)) return complain("not a regular file");
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxFileBytes) return complain("unreadable or larger than " + std::to_string(kMaxFileBytes) + " bytes");
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) return complain("unreadable");
+  std::string problem;
+  if (auto bindings = Parse(text, problem)) return *bindings;
+  return complain(problem);
+}
+
+std::optional<LaneKeyBindings> LaneKeyBindings::Parse(std::string_view text, std::string& problem) {
+  const auto complain = [&](std::string why) -> std::optional<LaneKeyBindings> {
+    problem = std::move(why);
+    return std::nullopt;
+  };
+  engine::JsonReading reading = engine::ReadJsonGuarded(text, {.maxBytes = kMaxFileBytes, .maxDepth = 8});
+  if (!reading.document) return complain(reading.problem);
+  const nlohmann::json& doc = *reading.document;
+  if (!doc.is_object()) return complain("not a JSON object");
   const auto lanes = doc.find("lanes");
   if (lanes == doc.end() || !lanes->is_array() || lanes->size() != kLanes) {
     return complain("\"lanes\" must list four key names");
   }
+  LaneKeyBindings bindings;
   std::set<KeyCode> used;
   for (int i = 0; i < kLanes; ++i) {
     const nlohmann::json& entry = (*lanes)[static_cast<size_t>(i)];
-    const auto key = entry.is_string() ? KeyFromName(entry.get<std::string>()) : std::nullopt;
-    if (!key) return complain("unknown key " + entry.dump());
-    if (!used.insert(*key).second) return complain("key " + entry.dump() + " is bound twice");
+    if (!entry.is_string()) return complain("lane " + std::to_string(i + 1) + " is not a key name");
+    const std::string& name = entry.get_ref<const std::string&>();
+    const auto key = KeyFromName(name);
+    if (!key) return complain("unknown key \"" + engine::Log::Quote(name, 32) + "\"");
+    if (!used.insert(*key).second) return complain("key \"" + name + "\" is bound twice");
     bindings.lanes[static_cast<size_t>(i)] = *key;
   }
   return bindings;

@@ -21,8 +21,14 @@ struct LaneKeyBindings {
   // The column a key touches, if any.
   std::optional<int> LaneOf(engine::KeyCode key) const;
 
-  // Reads the file; a missing file gives the defaults, a bad one the defaults and a warning.
+  // A hand-edited file of four key names is a few dozen bytes.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
+
+  // Reads the file; a missing file gives the defaults, a bad one (or anything but a regular file)
+  // the defaults and a warning, and is left as it is.
   static LaneKeyBindings Load(const std::filesystem::path& file);
+  // The file's text read as bindings, or none and why.
+  static std::optional<LaneKeyBindings> Parse(std::string_view text, std::string& problem);
   static std::filesystem::path DefaultFile();
   static std::optional<engine::KeyCode> KeyFromName(std::string_view name);
   // The name KeyFromName reads, as the player sees it on the key; empty for a key it cannot read.

@@ -25,7 +25,8 @@ struct AdNetworkSettings {
 
   // The shipped settings; defaults for a missing file or field.
   static AdNetworkSettings Load();
-  // Fields that are missing or not numbers keep their defaults; values are clamped to sense.
+  // Fields that are missing or not numbers keep their defaults; values are clamped to sense (times
+  // to an hour at most).
   static AdNetworkSettings FromJson(const nlohmann::json& values);
 };
 

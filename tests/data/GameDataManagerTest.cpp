@@ -198,6 +198,25 @@ TEST_F(GameDataManagerTest, MalformedTablesAndRowsAreReportedOnce) {
   EXPECT_EQ(data.loadProblems.size(), 7u);
 }
 
+// Hostile tables: the game still starts, a bad table is reported in one line and a bad row skipped.
+TEST_F(GameDataManagerTest, HostileTablesAndRowsNeverStopTheLoad) {
+  WriteRequiredTables();
+  WriteFile("Sheets/TileSheet.json", R"({"dataArray": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}");
+  WriteFile("Sheets/CustomizeItemSheet.json", R"({"dataArray": [{"id": 1e400}]})");
+  nlohmann::json huge = SongRow(1, "1.0.0");
+  huge["id"] = 1e300;
+  nlohmann::json wide = SongRow(2, "1.0.0");
+  wide["id"] = 4294967296LL;
+  WriteSheet("SongSheet", {SongRow(0, "1.0.0"), huge, wide});
+
+  GameDataManager& data = Data();
+  EXPECT_EQ(LogLinesWith("Sheets/TileSheet: not a table: nested deeper than 64 levels"), 1u);
+  EXPECT_EQ(LogLinesWith("Sheets/CustomizeItemSheet: not a table: holds a number too large to read"), 1u);
+  EXPECT_EQ(data.songs.size(), 1u);
+  EXPECT_EQ(LogLinesWith("Sheets/SongSheet: row 1 skipped: field 'id' is not a whole number within range"), 1u);
+  EXPECT_EQ(LogLinesWith("Sheets/SongSheet: row 2 skipped: field 'id' is not a whole number within range"), 1u);
+}
+
 TEST_F(GameDataManagerTest, VersusPlaceRewards) {
   const int plain[] = {0, 20, 10, 5, 3, 0};
   const int withAd[] = {5, 30, 15, 15, 10, 5};

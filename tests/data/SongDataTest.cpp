@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -79,6 +80,39 @@ TEST_F(SongDataTest, AMalformedChartIsNotLoadedAndLoggedOnceNamingTheFile) {
   EXPECT_FALSE(data.isSongLoaded());
   ASSERT_EQ(lines_.size(), 1u);
   EXPECT_EQ(lines_[0], "Chart JSON/bad: \"slow\" is \"90\", not \"bpm,ppq\" with bpm at least 1 and ppq at least 0");
+}
+
+// What the lobby asks to mark a song it cannot start: decided once, said once, with the reason.
+TEST_F(SongDataTest, PlayableOnlyWhenTheChartLoadsAndTheBoardCanPlayIt) {
+  const struct {
+    const char* name;
+    std::string chart;
+    bool playable;
+    const char* reason;
+  } cases[] = {
+      {"good", kChart, true, ""},
+      {"missing", "", false, "the chart is missing or cannot be read"},
+      {"huge_number", R"({"header": {"name": "S", "slow": "90,5", "fast": "150,10"}, "x": 1e400})", false,
+       "the chart is missing or cannot be read"},
+      {"racing", R"({"header": {"name": "S", "slow": "90,5", "fast": "2147483647,10"},
+                    "tracks": [{"notes": [{"name": "E0", "time": 0, "duration": 0.25}]}]})",
+       false, "\"fast\" tempo 2147483647 lies outside 30 to 600"},
+      {"endless", R"({"header": {"name": "S", "slow": "90,5", "fast": "150,10"}, "tracks": []})", false,
+       "no tile: the run would never end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.chart.empty()) WriteChart(std::string(c.name) + ".json", c.chart);
+    SongData data;
+    data.songJsonName = c.name;
+    lines_.clear();
+    EXPECT_EQ(data.IsPlayable(), c.playable);
+    EXPECT_EQ(data.IsPlayable(), c.playable);
+    EXPECT_EQ(data.unplayableReason(), c.reason);
+    const auto said = std::count_if(lines_.begin(), lines_.end(),
+                                    [](const std::string& line) { return line.find("cannot be played") != std::string::npos; });
+    EXPECT_EQ(said, c.playable ? 0 : 1);
+  }
 }
 
 TEST_F(SongDataTest, AChartFileOnDiskTakesThePlaceOfTheResource) {

@@ -45,7 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
                      R"({"probeURL":7,"expectedStatus":"200","expectedText":false,"intervalSeconds":"9",
                          "timeoutSeconds":null})",
                      "", 200, "", 5.f, 5.f},
-        SettingsCase{"TimesNotAboveZero", R"({"intervalSeconds":0,"timeoutSeconds":-3})", "", 200, "", 5.f, 5.f}),
+        SettingsCase{"TimesNotAboveZero", R"({"intervalSeconds":0,"timeoutSeconds":-3})", "", 200, "", 5.f, 5.f},
+        SettingsCase{"TimesBeyondTheLongestAreCut", R"({"intervalSeconds":1e10,"timeoutSeconds":1e300})", "", 200, "",
+                     3600.f, 300.f},
+        SettingsCase{"StatusNoHttpStatus", R"({"expectedStatus":4294967296})", "", 200, "", 5.f, 5.f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A shipped address would send every test run and every start-up to it.

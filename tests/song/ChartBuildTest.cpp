@@ -121,6 +121,9 @@ TEST_F(ChartBuildTest, RejectsSourcesTheChartCouldNotHoldAndWritesNothing) {
       {header + "C5~-1", ":4: height '-1'"},
       {header + "d:.", ":4: a rest cannot be a pair or wide"},
       {header + "C5 \xff", ": not UTF-8 text"},
+      // Sources the chart can hold but the game cannot load or play.
+      {header + "C5~400000001", ": chart entry 0: tile key \"C0\" has \"duration\" 1e+08, out of range"},
+      {"name: Bad\nslow: 1,5\nfast: 150,10\nC5\n", ": \"slow\" tempo 1 lies outside 30 to 600"},
   };
   const std::string output = (folder_ / "bad.json").string();
   for (const Bad& bad : cases) {

@@ -179,7 +179,25 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                kHeader,
                "{}"},
-        Broken{"NotJson", "", {{std::nullopt, "not JSON ("}}, true, kHeader, "", "{\"header\":"}),
+        Broken{"NotJson", "", {{std::nullopt, "not JSON near byte 11"}}, true, kHeader, "", "{\"header\":"},
+        // Charts the parser reads but no run can play.
+        Broken{"TileOfTwentyFiveMillionSeconds",
+               R"({"name": "E0", "time": 0, "duration": 25000000})",
+               {{std::nullopt, "tile 0 is 100000000 rows high, above 240: the game cannot play"}}},
+        Broken{"TempoOfIntMax", "", {{std::nullopt, "\"slow\" tempo 2147483647 lies outside 30 to 600"}}, false,
+               R"({"name": "Lint", "slow": "2147483647,5", "fast": "150,10"})"},
+        Broken{"TempoOfOne", "", {{std::nullopt, "\"fast\" tempo 1 lies outside 30 to 600"}}, false,
+               R"({"name": "Lint", "slow": "90,5", "fast": "1,10"})"},
+        Broken{"NoTile", "", {{std::nullopt, "0 markers"}, {std::nullopt, "no tile: the run would never end"}}, false,
+               kHeader, "", "", false},
+        // Hostile texts: refused in our own words, the file's bytes shown escaped.
+        Broken{"NumberBeyondADouble", "", {{std::nullopt, "holds a number too large to read"}}, true, kHeader, "",
+               R"({"header": {"name": "Lint", "slow": "90,5", "fast": "150,10"}, "tracks": [{"notes": [
+                   {"name": "E0", "time": 1e400, "duration": 1}]}]})"},
+        Broken{"DeepNesting", "", {{std::nullopt, "nested deeper than 16 levels"}}, true, kHeader, "",
+               std::string(5000, '[') + std::string(5000, ']')},
+        Broken{"ControlBytesInAName", R"({"name": "\u001b[2J0", "time": 0})",
+               {{0, "\"\\x1b[2J0\" is neither a tile key"}}, true}),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.label); });
 
 class ChartLintCommandTest : public ChartCommandFixture {
@@ -209,7 +227,7 @@ TEST_F(ChartLintCommandTest, PrintsProblemsPerFileAndExitsByTheWorstOutcome) {
   const std::string broken = Write("broken.json", brokenText);
 
   EXPECT_EQ(Lint({broken, good}), 1);
-  EXPECT_EQ(out_.str(), broken + ": \"slow\" is \"90\", not \"bpm,ppq\": two whole numbers, bpm at least 1\n" + broken +
+  EXPECT_EQ(out_.str(), broken + ": \"slow\" is \"90\", not \"bpm,ppq\": two whole numbers, bpm at least 1: the game cannot load the chart\n" + broken +
                             ": entry 2: note \"Bb3\" has no instrument sample: note names are a letter A-G, an "
                             "optional '#' and an octave (MIDI 0 to 127)\n" +
                             good + ": ok\n");

@@ -185,20 +185,24 @@ TEST(Verifier, ForcedOfflineNeverProbesAndReportsOfflineOnce) {
 
 // Shutdown wakes the worker from its wait and from a probe still in flight.
 TEST(Verifier, StopsAtOnceWhateverTheWorkerIsWaitingFor) {
-  testing::LocalHttpServer server;
-  server.Route("/held", HttpReply::Silent());
-  server.Route(kPath, HttpReply::Ok("success"));
   struct Case {
     std::string path;
     bool answered;
+    float seconds;  // interval and timeout; 1e10 once overflowed the wait's deadline
   };
-  for (const Case& c : {Case{kPath, true}, Case{"/held", false}}) {
+  for (const Case& c : {Case{kPath, true, 60.f}, Case{"/held", false, 60.f}, Case{kPath, true, 1e10f},
+                        Case{"/held", false, 1e10f}}) {
+    testing::LocalHttpServer server;
+    server.Route("/held", HttpReply::Silent());
+    server.Route(kPath, HttpReply::Ok("success"));
     auto options = ProbeOptions(server.Url(c.path));
-    options.intervalSeconds = 60.f;
-    options.timeoutSeconds = 60.f;
+    options.intervalSeconds = c.seconds;
+    options.timeoutSeconds = c.seconds;
     auto verifier = std::make_unique<InternetReachabilityVerifier>(options, Curl());
     if (c.answered) {
       ASSERT_TRUE(NextChange(*verifier));
+      std::this_thread::sleep_for(100ms);
+      EXPECT_EQ(server.requests().size(), 1u) << "the worker waits its interval before probing again";
     } else {
       const auto deadline = Clock::now() + 5s;
       while (server.requests().empty() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);

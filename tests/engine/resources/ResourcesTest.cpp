@@ -87,7 +87,7 @@ TEST_F(ResourcesTest, JsonParseErrorNamesTheResourceAndTheReason) {
   WriteFile(assets / "JSON/broken.json", R"({"a": 1,, })");
   EXPECT_FALSE(Resources::LoadJson("JSON/broken"));
   EXPECT_EQ(LogLinesWith("bad JSON in 'JSON/broken'"), 1u);
-  EXPECT_TRUE(LogContains("parse error at line 1")) << ::testing::PrintToString(logLines());
+  EXPECT_TRUE(LogContains("not JSON near byte 9")) << ::testing::PrintToString(logLines());
 }
 
 TEST_F(ResourcesTest, RootComesFromOverrideThenEnvironmentThenSourceTree) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "game/common/LaneKeyBindings.h"
 #include "tests/support/EngineFixture.h"
@@ -40,6 +43,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BindingCase{"UnknownKey", R"({"lanes": ["D", "F", "J", "Enter?"]})", kDefault, true},
                       BindingCase{"Twice", R"({"lanes": ["D", "D", "J", "K"]})", kDefault, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Hostile files: each falls back to the defaults with one warning, and is left as it was.
+using LaneKeyHostileFiles = engine::testing::EngineFixture;
+
+TEST_F(LaneKeyHostileFiles, FallBackToTheDefaultsAndStayAsTheyWere) {
+  const auto file = dataDir() / "controls.json";
+  const std::string deep = R"({"lanes": [)" + std::string(20000, '[') + "\"D\"" + std::string(20000, ']') + "]}";
+  const std::string cases[] = {deep, R"({"lanes": [1e400, "F", "J", "K"]})",
+                               "{\"lanes\": [\"\xff\x1b[2J\", \"F\", \"J\", \"K\"]}",
+                               "{\"lanes\": [\"D\xc3\", \"F\", \"J\", \"K\"]}"};
+  for (const std::string& text : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    EXPECT_EQ(LaneKeyBindings::Load(file).lanes, (LaneKeyBindings{}.lanes)) << text.substr(0, 40);
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << "the file is kept as it was";
+  }
+  for (const std::string& line : logLines()) {
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << "a raw escape reached the log: " << line;
+  }
+
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  EXPECT_EQ(LaneKeyBindings::Load(file).lanes, (LaneKeyBindings{}.lanes));
+  EXPECT_TRUE(LogContains("not a regular file; using the keys D F J K"));
+}
 
 TEST(LaneKeyBindings, EachKeyTouchesItsColumn) {
   const LaneKeyBindings bindings;

@@ -31,13 +31,15 @@ std::string UsageText() {
          "                      TestSong: the game scene for --chart)\n"
          "  --chart FILE        the chart file the TestSong scene and 'play' use\n"
          "  --autoplay          let the bot play the run\n"
-         "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
-         "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched\n"
+         "  --mode Star|Crown   the tempo the autoplay bot starts (default Star); with 'play' also Versus\n"
+         "  --miss-at ROW       with --autoplay: leave the first tile of ROW untouched (also --miss-at-row)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 256; 64 to 8192)\n"
          "  --offline           behave as if the machine had no network\n"
          "\n"
          "usage: emberglen play --headless --autoplay --chart FILE --mode Star|Crown [--seed N] [--miss-at ROW]\n"
          "  plays one run and prints its result as one JSON line\n"
+         "usage: emberglen play --headless --autoplay --mode Versus [--seed N] [--miss-at-row ROW]\n"
+         "  plays one versus match on a song of the versus tier and prints its result as one JSON line\n"
          "usage: emberglen soak --runs N [--seed S]\n"
          "  plays N classic runs from the lobby through its buttons (headless) and prints one JSON line\n"
          "usage: emberglen chart inspect FILE [--seed N]\n"
@@ -54,6 +56,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   CommandLine& o = result.options;
   using Setter = std::function<std::string(const std::string&)>;
+  const Setter missAt = [&](const std::string& v) -> std::string {
+    auto n = ParseNumber<int>(v);
+    if (!n || *n < 0) return "--miss-at needs a row number, not '" + v + "'";
+    o.missAt = *n;
+    return "";
+  };
   const std::map<std::string, Setter> valued = {
       {"--frames",
        [&](const std::string& v) -> std::string {
@@ -97,17 +105,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
       {"--mode",
        [&](const std::string& v) -> std::string {
-         if (v != "Star" && v != "Crown") return "--mode needs Star or Crown, not '" + v + "'";
+         if (v != "Star" && v != "Crown" && v != "Versus") return "--mode needs Star, Crown or Versus, not '" + v + "'";
          o.mode = v;
          return "";
        }},
-      {"--miss-at",
-       [&](const std::string& v) -> std::string {
-         auto n = ParseNumber<int>(v);
-         if (!n || *n < 0) return "--miss-at needs a row number, not '" + v + "'";
-         o.missAt = *n;
-         return "";
-       }},
+      {"--miss-at", missAt},
+      {"--miss-at-row", missAt},
       {"--audio-buffer",
        [&](const std::string& v) -> std::string {
          auto n = ParseNumber<int>(v);
@@ -165,8 +168,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.headless) result.error = "--screenshot needs the window; drop --headless";
-  if (o.command == "play" && o.chart.empty()) result.error = "play needs --chart FILE";
-  if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star or --mode Crown";
+  if (o.command == "play" && o.chart.empty() && o.mode != "Versus") result.error = "play needs --chart FILE";
+  if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star, --mode Crown or --mode Versus";
   if (o.command == "soak" && o.runs == 0) result.error = "soak needs --runs N";
   if (o.command != "soak" && o.runs != 0) result.error = "--runs belongs to 'emberglen soak'";
   if (o.missAt && !o.autoplay) result.error = "--miss-at only steers the autoplay bot; add --autoplay";

@@ -9,6 +9,9 @@
 #include "game/classic/PopupGameResult.h"
 #include "game/classic/PopupGoToReview.h"
 #include "game/classic/PopupRewardAd.h"
+#include "game/versus/PopupPVPGameResult.h"
+#include "game/versus/PopupPVPInvite.h"
+#include "game/versus/PopupPVPReward.h"
 #include "lobby/GetJewelByAdButton.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
@@ -26,6 +29,9 @@ void RegisterComposedParts() {
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
+      &PopupPVPGameResult::RegisterTemplate,
+      &PopupPVPReward::RegisterTemplate,
+      &PopupPVPInvite::RegisterTemplate,
   });
   UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
     return &GetJewelByAdButton::Create(slot)->gameObject();

@@ -10,6 +10,7 @@
 #include "app/ComposedParts.h"
 #include "app/FirstLoadObjectTemplate.h"
 #include "app/SoundLoadingStep.h"
+#include "app/VersusPlayCommand.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -76,6 +77,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
     err << "emberglen: play runs headless with the bot; add --headless --autoplay\n";
     return 2;
   }
+  if (options.mode == "Versus") return RunVersusPlayCommand(options, out, err);
   std::string problem;
   if (!SongParser::ParseChartFile(options.chart, &problem)) {
     err << "emberglen: " << problem << "\n";

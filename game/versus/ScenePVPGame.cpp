@@ -80,6 +80,9 @@ PVPUserProfile* BuildSlot(GameObject* parent, int index) {
   slot->textName->bestFit = true;
   slot->textName->bestFitMinSize = 20.f;
   slot->textScore = Label(card, "Score", {0.f, -270.f}, {236.f, 80.f}, 64.f, Palette::Get(Hue::Glow), {0.5f, 1.f});
+  // The card behind them is dark enough; an outline would draw each of these often-changing texts
+  // several times a frame.
+  slot->textName->outlineDistance = slot->textScore->outlineDistance = 0.f;
   slot->profilePanel = card;
 
   GameObject* waiting = PopupStyle::Box("WaitingPanel", root, {}, {128.f, 48.f});

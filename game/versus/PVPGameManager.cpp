@@ -221,6 +221,8 @@ bool PVPGameManager::IsRankConfirmed() const {
 }
 
 void PVPGameManager::GameOver(int gameOverRow) {
+  // A miss and a wrong touch in one frame end the run once.
+  if (!isPlaying) return;
   if (gameLoopCoroutine) StopCoroutine(gameLoopCoroutine);
   gameLoopCoroutine = {};
   isPlaying = false;
@@ -253,6 +255,7 @@ engine::Coroutine PVPGameManager::EndWaiting() {
 }
 
 void PVPGameManager::GameEnd() {
+  if (isGameEnd) return;
   if (gameLoopCoroutine) StopCoroutine(gameLoopCoroutine);
   gameLoopCoroutine = {};
   isPlaying = false;

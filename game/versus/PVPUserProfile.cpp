@@ -51,6 +51,7 @@ void PVPUserProfile::SetMyProfileData() {
   tileData = nullptr;
   if (customizedImage) customizedImage->gameObject().SetActive(false);
   if (tileImage) tileImage->gameObject().SetActive(false);
+  texts->SetTextString(textName, "");
   if (TileDesign::IsPlayerDesign(selected)) {
     const CustomizedTileData* design = player->GetCustomizedTileData(selected);
     if (!design) return;

@@ -79,12 +79,11 @@ TEST_P(SurvivingEveryone, LoopsTheSongThenTakesFirstPlace) {
   UntilPlaying();
 
   ASSERT_TRUE(StepUntil([&] { return board->songClearCount == 1 || match->isGameEnd; }, 50 * 120));
-  if (board->songClearCount == 1) {
-    EXPECT_FLOAT_EQ(board->offset(), board->board->rect().height) << "the new pass enters from the top";
-    EXPECT_GT(board->goalBPM, 150.f) << "the tiers reached keep their tempo";
-    Step();
-    EXPECT_EQ(match->textInfo->text, "Speed up!");
-  }
+  ASSERT_EQ(board->songClearCount, 1) << "someone was still in at the end of the first pass";
+  EXPECT_FLOAT_EQ(board->offset(), board->board->rect().height) << "the new pass enters from the top";
+  EXPECT_GT(board->goalBPM, 150.f) << "the tiers reached keep their tempo";
+  Step();
+  EXPECT_EQ(match->textInfo->text, "Speed up!");
   ASSERT_TRUE(StepUntil([&] { return HasPopup(PopupType::PopupPVPGameResult); }, 50 * 600));
   EXPECT_FALSE(Me().isGameOver);
   for (const PVPUserProfile* opponent : Opponents()) EXPECT_TRUE(opponent->isGameOver);
@@ -123,6 +122,25 @@ TEST_F(VersusMatch, ATiedOpponentKeepsThePlaceOpenUntilItPassesOrDropsOut) {
   ASSERT_TRUE(StepUntil([&] { return HasPopup(PopupType::PopupPVPGameResult); }, 50 * 60));
   EXPECT_TRUE(tied.isGameOver || tied.currentScore > 5);
   EXPECT_EQ(match->currentScore, 5) << "the player scores nothing once out";
+}
+
+TEST_F(VersusMatch, WithoutATempoTheOpponentsStillPlayOnAfterTheMiss) {
+  Open(VersusChart(20));
+  UntilPlaying();
+  SetStandings(5, {5, -1, -1});
+  board->goalBPM = 0.f;
+  match->GameOver(board->GetCurrentRow());
+  EXPECT_TRUE(StepUntil([&] { return HasPopup(PopupType::PopupPVPGameResult); }, 50 * 30));
+}
+
+// A chart with one tier marker gives one tier step and no more, however far the player gets.
+TEST_F(VersusMatch, AChartWithOneMarkerGivesOneTierStep) {
+  Open(VersusChart(20, 0, {2}));
+  UntilPlaying();
+  for (int i = 0; i < 4; ++i) match->UpgradeTier(1000);
+  EXPECT_EQ(match->currentTier, 1);
+  EXPECT_FLOAT_EQ(board->goalBPM, 160.f);
+  EXPECT_FLOAT_EQ(Opponents()[0]->gameOverPercentage, 0.6f);
 }
 
 struct RankCase {

@@ -30,6 +30,7 @@
 #include "game/classic/SceneTestSong.h"
 #include "game/common/AutoPlayer.h"
 #include "game/common/KeyboardLanes.h"
+#include "game/versus/ScenePVPGame.h"
 #include "lobby/SceneLobby.h"
 #include "services/IRVManager.h"
 #include "services/SceneTitle.h"
@@ -72,6 +73,7 @@ void RegisterScenes() {
   RegisterShowcaseScene();
   SceneTitle::Register();
   SceneLobby::Register();
+  ScenePVPGame::Register();
   SceneGame::Register();
   SceneTestSong::Register();
   SceneSpeedChallengeGame::Register();

@@ -35,7 +35,8 @@ std::string UsageText() {
          "                      TestSong: the game scene for --chart)\n"
          "  --chart FILE        the chart file the TestSong scene and 'play' use\n"
          "  --autoplay          let the bot play the run\n"
-         "  --mode Star|Crown   the tempo the autoplay bot starts (default Star)\n"
+         "  --mode MODE         Star or Crown: the tempo the autoplay bot starts (default Star); with 'play'\n"
+         "                      also Speed or Versus\n"
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
          "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
@@ -47,6 +48,8 @@ std::string UsageText() {
          "  plays one run and prints its result as one JSON line\n"
          "usage: emberglen play --headless --autoplay --mode Speed [--seed N] [--miss-after-songs K | --miss-at-row ROW]\n"
          "  plays one speed challenge until its first miss (after 3 songs unless told) and prints one JSON line\n"
+         "usage: emberglen play --headless --autoplay --mode Versus [--seed N] [--miss-at-row ROW]\n"
+         "  plays one versus match on a song of the versus tier and prints its result as one JSON line\n"
          "usage: emberglen soak --runs N [--seed S]\n"
          "  plays N classic runs from the lobby through its buttons (headless) and prints one JSON line\n"
          "usage: emberglen chart inspect FILE [--seed N]\n"
@@ -112,7 +115,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
       {"--mode",
        [&](const std::string& v) -> std::string {
-         if (v != "Star" && v != "Crown" && v != "Speed") return "--mode needs Star, Crown or Speed, not '" + v + "'";
+         if (v != "Star" && v != "Crown" && v != "Speed" && v != "Versus") {
+           return "--mode needs Star, Crown, Speed or Versus, not '" + v + "'";
+         }
          o.mode = v;
          return "";
        }},
@@ -201,8 +206,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.headless) result.error = "--screenshot needs the window; drop --headless";
-  if (o.command == "play" && o.chart.empty() && o.mode != "Speed") result.error = "play needs --chart FILE";
-  if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star, Crown or Speed";
+  const bool chartless = o.mode == "Speed" || o.mode == "Versus";
+  if (o.command == "play" && o.chart.empty() && !chartless) result.error = "play needs --chart FILE";
+  if (o.command == "play" && o.mode.empty()) result.error = "play needs --mode Star, Crown, Speed or Versus";
   if (o.missAfterSongs && o.mode != "Speed") result.error = "--miss-after-songs belongs to --mode Speed";
   if (o.missAfterSongs && o.missAt) result.error = "--miss-after-songs and --miss-at-row each set the miss; give one";
   if (o.command == "soak" && o.runs == 0) result.error = "soak needs --runs N";

@@ -11,6 +11,9 @@
 #include "game/classic/PopupPause.h"
 #include "game/classic/PopupRewardAd.h"
 #include "game/speed/PopupSpeedChallengeResult.h"
+#include "game/versus/PopupPVPGameResult.h"
+#include "game/versus/PopupPVPInvite.h"
+#include "game/versus/PopupPVPReward.h"
 #include "lobby/GetJewelByAdButton.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
@@ -30,6 +33,9 @@ void RegisterComposedParts() {
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
+      &PopupPVPGameResult::RegisterTemplate,
+      &PopupPVPReward::RegisterTemplate,
+      &PopupPVPInvite::RegisterTemplate,
   });
   UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
     return &GetJewelByAdButton::Create(slot)->gameObject();

@@ -7,6 +7,8 @@
 #include "app/HeadlessRun.h"
 #include "app/SoundLoadingStep.h"
 #include "app/SpeedPlayCommand.h"
+#include "app/VersusPlayCommand.h"
+#include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/GameManager.h"
@@ -57,6 +59,7 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
     return 2;
   }
   if (options.mode == "Speed") return RunSpeedPlay(options, out);
+  if (options.mode == "Versus") return RunVersusPlayCommand(options, out, err);
   std::string problem;
   if (!SongParser::ParseChartFile(options.chart, &problem)) {
     err << "emberglen: " << problem << "\n";

@@ -54,6 +54,16 @@ struct ArtPaths {
   static constexpr std::array<std::string_view, 3> kDifficulty = {"Art/UI/difficulty-easy", "Art/UI/difficulty-normal",
                                                                   "Art/UI/difficulty-hard"};
   static constexpr std::string_view kLock = "Art/UI/lock";
+
+  // The versus trophies by place, from first.
+  static constexpr std::array<std::string_view, 4> kVersusTrophy = {"Art/Versus/trophy-1", "Art/Versus/trophy-2",
+                                                                    "Art/Versus/trophy-3", "Art/Versus/trophy-4"};
+  // A player's card: the player's own and an opponent's, nine-sliced.
+  static constexpr std::string_view kVersusCardMine = "Art/Versus/card-mine";
+  static constexpr std::string_view kVersusCardOther = "Art/Versus/card-other";
+  // An empty slot waiting for a player, and the mark over a player who is out.
+  static constexpr std::string_view kVersusWaiting = "Art/Versus/waiting";
+  static constexpr std::string_view kVersusOut = "Art/Versus/out";
 };
 
 }  // namespace emberglen

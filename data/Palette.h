@@ -53,6 +53,8 @@ enum class Hue {
   ShowcaseOutline,
   ShowcaseRow,
   ShowcaseRowAlt,
+  // The player's own name among the versus players.
+  MyName,
 };
 
 // The one way code reaches an interface colour. A name the palette lacks (or a missing palette)
@@ -66,7 +68,7 @@ class Palette {
   // A colour that data names (an art mapping, a table), by its palette name.
   static engine::Color Named(std::string_view name);
 
-  static constexpr std::array<std::pair<Hue, std::string_view>, 36> kNames = {{
+  static constexpr std::array<std::pair<Hue, std::string_view>, 37> kNames = {{
       {Hue::Night, "Night"},
       {Hue::Mist, "Mist"},
       {Hue::Board, "Board"},
@@ -103,6 +105,7 @@ class Palette {
       {Hue::ShowcaseOutline, "ShowcaseOutline"},
       {Hue::ShowcaseRow, "ShowcaseRow"},
       {Hue::ShowcaseRowAlt, "ShowcaseRowAlt"},
+      {Hue::MyName, "MyName"},
   }};
 };
 
@@ -111,7 +114,7 @@ consteval bool NamesFollowTheEnum() {
   for (size_t i = 0; i < Palette::kNames.size(); ++i) {
     if (static_cast<size_t>(Palette::kNames[i].first) != i) return false;
   }
-  return static_cast<size_t>(Hue::ShowcaseRowAlt) + 1 == Palette::kNames.size();
+  return static_cast<size_t>(Hue::MyName) + 1 == Palette::kNames.size();
 }
 static_assert(NamesFollowTheEnum(), "Palette::kNames must list every Hue in enumerator order");
 

@@ -16,6 +16,7 @@
 #include "frame/SceneControlManager.h"
 #include "frame/UIManager.h"
 #include "game/common/TileDesign.h"
+#include "game/versus/PVPGameManager.h"
 #include "lobby/PopupTileSelect.h"
 #include "lobby/SceneLobby.h"
 #include "lobby/SongListScroll.h"
@@ -117,6 +118,7 @@ void LobbyManager::GoToPVPGame() {
     return;
   }
   if (!HasScene(SceneType::PVPGame)) return;
+  PVPGameManager::enterWhere = PVPEnterWhere::LOBBY;
   SoundManager::Instance()->PlaySFX(kPlaySound);
   SceneControlManager::Instance()->LoadSceneAsync(SceneType::PVPGame, LoadingType::Fade_Default, kModeSceneWait);
   AdNetworkManager::Instance()->ShowInterstitial(InterstitialADPlcacement::PVPEnter);

@@ -185,6 +185,20 @@ void AppEventManager::SendGameContinuedAppEvent(CostType costType, int cost) {
   SendAppEvent("GAME_CONTINUED", 1.f, parameters);
 }
 
+void AppEventManager::SendAppEventPVPGameStart(std::string_view whereEnter) {
+  SendAppEvent("PVP_GAME_START", 1.f, {{"WHERE_ENTER", whereEnter}});
+}
+
+void AppEventManager::SendAppEventPVPGameEnd(int rank, int score, int tier) {
+  PlayerDataManager* player = PlayerDataManager::Instance();
+  SendAppEvent("PVP_GAME_END", 1.f,
+               {{"SPEEDUP_COUNT", tier},
+                {"SCORE", score},
+                {"USER_RANK", rank},
+                {"PVP_TOTAL_PLAY_COUNT", player->GetPvpGamePlayCount()},
+                {"USER_PVP_TIER", player->GetPVPTier()}});
+}
+
 void AppEventManager::SendAppeventAdInterstitialWatchingStarted(InterstitialADPlcacement placement) {
   SendAppEvent("AD_INTERSTITIAL_WATCHING_STARTED", 1.f,
                {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()},

@@ -72,6 +72,10 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   void SendGameEndedAppEvent(bool isForceQuit);
   // A run goes on after its game over: by advert (AD, 0) or by jewels (Jewel, the price).
   void SendGameContinuedAppEvent(CostType costType, int cost);
+  // `whereEnter`: how the versus scene was entered.
+  void SendAppEventPVPGameStart(std::string_view whereEnter);
+  // `tier`: the tempo steps the match reached.
+  void SendAppEventPVPGameEnd(int rank, int score, int tier);
   void SendAppeventAdInterstitialWatchingStarted(InterstitialADPlcacement placement);
   void SendAppeventAdInterstitialWatchingCompleted(InterstitialADPlcacement placement);
   void SendAppeventAdBannerClicked(BannerADPlcacement bannerADPlcacement);

@@ -98,15 +98,20 @@ void BoardCore::SetBoardData(const Song& song, int lineCount) {
 }
 
 void BoardCore::WarmPools(int n) {
+  WarmPlayPools(n);
+  // The start and restart pieces too, so their first return mid-run finds its queue.
+  ObjectGenerator* pool = ObjectGenerator::Instance();
+  pool->GenerateInAdvance(tileStartPrefab, 2);
+  pool->GenerateInAdvance(tileReStartPrefab, 1);
+}
+
+void BoardCore::WarmPlayPools(int n) {
   ObjectGenerator* pool = ObjectGenerator::Instance();
   pool->GenerateInAdvance(tileNormalPrefab, 2 * n);
   pool->GenerateInAdvance(tileLongPrefab, n);
   pool->GenerateInAdvance(tileNormalBigPrefab, n);
   pool->GenerateInAdvance(tileLongBigPrefab, n);
   pool->GenerateInAdvance(soundSpotPrefab, kSoundSpotsPerLongTile * 2 * n);
-  // The start, restart and fail pieces too, so their first return mid-run finds its queue.
-  pool->GenerateInAdvance(tileStartPrefab, 2);
-  pool->GenerateInAdvance(tileReStartPrefab, 1);
   pool->GenerateInAdvance(tileFailPrefab, 1);
 }
 

@@ -117,6 +117,8 @@ class BoardCore : public RunTempo {
   virtual void OnChartEnd() = 0;
   // Fills the pools for a board `n` rows tall plus one, so laying tiles mid-run never creates one.
   virtual void WarmPools(int n);
+  // The four play tiles, their sound spots and the fail marker: what every board lays mid-run.
+  void WarmPlayPools(int n);
   // Runs once the chart's columns are drawn, before any tile is laid.
   virtual void PrepareChart() {}
   // Lays the tiles that start the run; by default one two-column start tile over the middle

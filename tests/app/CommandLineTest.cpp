@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames", "12x"}, "not '12x'"}, BadCase{{"--seed", "-3"}, "--seed needs"},
                       BadCase{{"--lang", "../etc"}, "--lang needs a language code"},
                       BadCase{{"--headless", "--screenshot", "a.png"}, "needs the window"},
-                      BadCase{{"--mode", "Moon"}, "--mode needs Star, Crown or Speed"},
+                      BadCase{{"--mode", "Moon"}, "--mode needs Star, Crown, Speed or Versus"},
                       BadCase{{"play", "--mode", "Star"}, "play needs --chart"},
                       BadCase{{"play", "--chart", "a.json"}, "play needs --mode"},
                       BadCase{{"--miss-at", "3"}, "add --autoplay"},

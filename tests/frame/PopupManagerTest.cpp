@@ -147,8 +147,8 @@ TEST_F(PopupManagerTest, PooledPopupIsReusedAtItsTemplateSize) {
 }
 
 TEST_F(PopupManagerTest, UnregisteredTypeOpensNothing) {
-  EXPECT_EQ(PopupManager::Instance()->Open(PopupType::PopupPVPInvite), nullptr);
-  EXPECT_EQ(PopupList::Instance()->GetPopup(PopupType::PopupPVPInvite), nullptr);
+  EXPECT_EQ(PopupManager::Instance()->Open(PopupType::PopupNone), nullptr);
+  EXPECT_EQ(PopupList::Instance()->GetPopup(PopupType::PopupNone), nullptr);
   EXPECT_TRUE(PopupManager::Instance()->openedPopupList.empty());
   EXPECT_FALSE(PopupManager::Instance()->backBlockPanel->activeSelf());
 }

@@ -8,8 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/PopupWarning.h"
-#include "lobby/PopupTileSelect.h"
 #include "game/common/CustomizeTileUI.h"
+#include "game/versus/PVPGameManager.h"
+#include "lobby/PopupTileSelect.h"
 #include "lobby/TileIcon.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -194,8 +195,10 @@ TEST_F(Lobby, VersusOnlineWithoutItsSceneStaysInTheLobby) {
 
 TEST_F(Lobby, VersusOnlineEntersItsSceneWithAnAdvertRequest) {
   engine::SceneManager::Register("PVPGame", [] {});
+  PVPGameManager::enterWhere = PVPEnterWhere::INVITATION;
   SetNetwork(true);
   TapButton("PVPButton");
+  EXPECT_EQ(PVPGameManager::enterWhere, PVPEnterWhere::LOBBY);
   EXPECT_EQ(ads_->interstitialAsks, 1);
   ASSERT_TRUE(StepUntil([] { return !SceneControlManager::Instance()->isSwitching(); }, 300));
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "PVPGame");

@@ -27,6 +27,7 @@ ArtSet PaintAll(const ArtSources& sources) {
   PaintTierPictures(set, palette);
   PaintLobbyPictures(set, palette);
   PaintListPictures(set, palette);
+  PaintVersusPictures(set, palette);
   try {
     PaintTileDesigns(set, designs, palette);
   } catch (const std::exception& e) {

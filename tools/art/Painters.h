@@ -17,6 +17,7 @@ void PaintResultPictures(ArtSet& set);
 void PaintTierPictures(ArtSet& set, const ArtPalette& palette);
 void PaintLobbyPictures(ArtSet& set, const ArtPalette& palette);
 void PaintListPictures(ArtSet& set, const ArtPalette& palette);
+void PaintVersusPictures(ArtSet& set, const ArtPalette& palette);
 // The tile designs and the tile editor's items from their description, and the mapping from their
 // ids to the pictures ("Art/TileDataLink.json") that the game reads.
 void PaintTileDesigns(ArtSet& set, const nlohmann::json& description, const ArtPalette& palette);

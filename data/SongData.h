@@ -30,9 +30,13 @@ class SongData {
   // again at the next call.
   std::shared_ptr<const Song> GetSong();
   bool isSongLoaded() const { return song_ != nullptr; }
+  // False when the chart is missing or malformed. A chart that failed once is not read again here,
+  // so the lobby may ask for every card it shows.
+  bool isPlayable();
 
  private:
   std::shared_ptr<const Song> song_;
+  bool chartFailed_ = false;
 };
 
 }  // namespace emberglen

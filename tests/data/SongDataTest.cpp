@@ -81,6 +81,21 @@ TEST_F(SongDataTest, AMalformedChartIsNotLoadedAndLoggedOnceNamingTheFile) {
   EXPECT_EQ(lines_[0], "Chart JSON/bad: \"slow\" is \"90\", not \"bpm,ppq\" with bpm at least 1 and ppq at least 0");
 }
 
+// The lobby asks every card: a chart that failed is not read (nor logged) again for it.
+TEST_F(SongDataTest, APlayableSongHasAChartThatLoads) {
+  WriteChart("good.json", kChart);
+  WriteChart("bad.json", "{");
+  for (const auto& [name, playable] : {std::pair{"good", true}, std::pair{"bad", false}, std::pair{"absent", false}}) {
+    SCOPED_TRACE(name);
+    SongData data;
+    data.songJsonName = name;
+    EXPECT_EQ(data.isPlayable(), playable);
+    const size_t logged = lines_.size();
+    EXPECT_EQ(data.isPlayable(), playable);
+    EXPECT_EQ(lines_.size(), logged);
+  }
+}
+
 TEST_F(SongDataTest, AChartFileOnDiskTakesThePlaceOfTheResource) {
   SongData data;
   data.songJsonName = "song_01";

@@ -11,6 +11,7 @@
 #include "frame/ObjectGenerator.h"
 #include "frame/PopupList.h"
 #include "frame/PopupManager.h"
+#include "frame/RecordSaveNotice.h"
 #include "frame/SceneControlManager.h"
 #include "frame/SceneLoading.h"
 #include "frame/UIManager.h"
@@ -45,6 +46,7 @@ void RegisterFirstLoadObjectTemplate() {
     AddManager<GameDataManager>(root, "GameDataManager");
     AddManager<UIManager>(root, "UIManager");
     AddManager<PlayerDataManager>(root, "PlayerDataManager");
+    AddManager<RecordSaveNotice>(root, "RecordSaveNotice");
     AddManager<PopupList>(root, "PopupList");
     AddManager<PopupManager>(root, "PopupManager");
     AddManager<ObjectGenerator>(root, "ObjectGenerator");

@@ -110,7 +110,8 @@ static bool ReadRows(const char* table, bool required, std::vector<std::string>&
 void GameDataManager::GetSongData() {
   songs.clear();
   const auto* texts = LocalizingStringManager::Instance();
-  ReadRows("SongSheet", false, loadProblems, requiredTableProblems, [&](const nlohmann::json& row, size_t i) {
+  const bool loaded =
+      ReadRows("SongSheet", false, loadProblems, requiredTableProblems, [&](const nlohmann::json& row, size_t i) {
     auto song = std::make_shared<SongData>();
     song->id = Sheet::Int(row, "id");
     song->songJsonName = Sheet::Text(row, "songjsonname");
@@ -124,6 +125,10 @@ void GameDataManager::GetSongData() {
     song->infoKey = texts->GetSongInfo(song->id);
     songs.emplace(song->id, std::move(song));
   });
+  // A lobby without songs has nothing to play: the game refuses to start instead.
+  if (!songs.empty()) return;
+  if (loaded) RequiredProblem("SongSheet", "no song row could be read");
+  else requiredTableProblems.push_back(loadProblems.back());
 }
 
 void GameDataManager::GetTileData() {

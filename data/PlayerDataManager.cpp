@@ -6,8 +6,10 @@
 #include "data/GlobalSetting.h"
 #include "data/LocalizingStringManager.h"
 #include "data/RecordTime.h"
+#include "data/SaturatingAdd.h"
 #include "data/SongData.h"
 #include "data/UserDataJson.h"
+#include "data/UserDataRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
@@ -38,6 +40,21 @@ T* At(std::vector<T>& list, int id) {
 template <typename T>
 void PadTo(std::vector<T>& list, size_t size) {
   if (list.size() < size) list.resize(size);
+}
+
+// Entries past a table that has rows are never read; dropping them keeps a swollen record quick to
+// load and save. A table with no rows is not known yet, so its list stays as it is.
+template <typename T>
+bool TrimTo(std::vector<T>& list, size_t size) {
+  if (size == 0 || list.size() <= size) return false;
+  list.resize(size);
+  return true;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
 }
 
 GameDataManager& Tables() { return *GameDataManager::Instance(); }
@@ -78,11 +95,57 @@ void PlayerDataManager::LoadData() {
   isFirstPlay = false;
   const std::string text = engine::Preferences::Instance().GetString(kUserDataKey);
   if (!text.empty()) {
-    if (std::optional<UserData> stored = UserDataJson::Read(text)) userData = std::move(*stored);
-    else KeepUnreadableRecord(text);
+    if (std::optional<UserData> stored = UserDataJson::Read(text)) {
+      userData = std::move(*stored);
+      CheckStoredRecord();
+    } else {
+      KeepUnreadableRecord(text);
+    }
   }
   DateInit();
   onDataLoaded.Invoke();
+}
+
+void PlayerDataManager::CheckStoredRecord() {
+  if (const std::vector<std::string> clamped = UserDataRanges::Clamp(userData); !clamped.empty()) {
+    engine::Log::Warning("player record: out-of-range values clamped in " + Joined(clamped));
+  }
+  std::vector<std::string> trimmed;
+  const auto trim = [&trimmed](auto& list, size_t size, const char* name) {
+    if (TrimTo(list, size)) trimmed.emplace_back(name);
+  };
+  trim(userData.songUserData, Tables().songs.size(), "songUserData");
+  trim(userData.colletedTileItem, Tables().tiles.size(), "colletedTileItem");
+  trim(userData.collectedInstrumentItem, Tables().instrumentData.size(), "collectedInstrumentItem");
+  for (const auto& [part, name] : {std::pair{CustomizePart::ClothTop, "colletedCustomizeItem_ClothTop"},
+                                    std::pair{CustomizePart::ClothBottom, "colletedCustomizeItem_ClothBottom"},
+                                    std::pair{CustomizePart::Hair, "colletedCustomizeItem_Hair"},
+                                    std::pair{CustomizePart::Eye, "colletedCustomizeItem_Eye"},
+                                    std::pair{CustomizePart::Lip, "colletedCustomizeItem_Lip"}}) {
+    const auto* items = Tables().CustomizeItems(part);
+    if (items) trim(*PartList(part), items->size(), name);
+  }
+  if (!trimmed.empty()) engine::Log::Info("player record: lists trimmed to their tables: " + Joined(trimmed));
+  CheckSelections();
+}
+
+void PlayerDataManager::CheckSelections() {
+  const int tile = userData.selectedTileNum;
+  const bool designIndex = tile >= kItemCodePartFactor;
+  const size_t designs = std::max<size_t>(userData.customizedTileData.size(), 1);
+  const bool tileFound = designIndex ? static_cast<size_t>(tile - kItemCodePartFactor) < designs
+                                     : Tables().tiles.empty() || TileRow(tile) != nullptr;
+  if (!tileFound) {
+    engine::Log::Warning("player record: selected tile " + std::to_string(tile) +
+                         " names no tile or design; the default tile is selected");
+    userData.selectedTileNum = UserData{}.selectedTileNum;
+  }
+  const int instrument = userData.selectedInstrumentNum;
+  if (!Tables().instrumentData.empty() && !InstrumentRow(instrument)) {
+    engine::Log::Warning("player record: selected instrument " + std::to_string(instrument) +
+                         " names no instrument; the default instrument is selected");
+    userData.selectedInstrumentNum = UserData{}.selectedInstrumentNum;
+  }
 }
 
 void PlayerDataManager::KeepUnreadableRecord(const std::string& text) {
@@ -112,7 +175,13 @@ void PlayerDataManager::SaveData() {
   if (keptRecord_) return;
   engine::Preferences& prefs = engine::Preferences::Instance();
   prefs.SetString(kUserDataKey, UserDataJson::Write(userData));
-  if (!prefs.Save()) engine::Log::Warning("player record not saved; the next save tries again");
+  if (prefs.Save()) return;
+  engine::Log::Warning("player record not saved; the next save tries again");
+  onRecordNotSaved.Invoke(prefs.saveProblem());
+}
+
+engine::PreferenceSaveProblem PlayerDataManager::RecordSaveProblem() const {
+  return engine::Preferences::Instance().saveProblem();
 }
 
 void PlayerDataManager::BeginScratchRecord() {
@@ -181,15 +250,19 @@ std::vector<int>& PlayerDataManager::GetCollectedInstrumentItem() {
   return userData.collectedInstrumentItem;
 }
 
-std::vector<int>* PlayerDataManager::GetColletedCustomizeItem(CustomizePart part) {
-  std::vector<int>* list = nullptr;
+std::vector<int>* PlayerDataManager::PartList(CustomizePart part) {
   switch (part) {
-    case CustomizePart::ClothBottom: list = &userData.colletedCustomizeItem_ClothBottom; break;
-    case CustomizePart::ClothTop: list = &userData.colletedCustomizeItem_ClothTop; break;
-    case CustomizePart::Hair: list = &userData.colletedCustomizeItem_Hair; break;
-    case CustomizePart::Eye: list = &userData.colletedCustomizeItem_Eye; break;
-    case CustomizePart::Lip: list = &userData.colletedCustomizeItem_Lip; break;
+    case CustomizePart::ClothBottom: return &userData.colletedCustomizeItem_ClothBottom;
+    case CustomizePart::ClothTop: return &userData.colletedCustomizeItem_ClothTop;
+    case CustomizePart::Hair: return &userData.colletedCustomizeItem_Hair;
+    case CustomizePart::Eye: return &userData.colletedCustomizeItem_Eye;
+    case CustomizePart::Lip: return &userData.colletedCustomizeItem_Lip;
   }
+  return nullptr;
+}
+
+std::vector<int>* PlayerDataManager::GetColletedCustomizeItem(CustomizePart part) {
+  std::vector<int>* list = PartList(part);
   if (!list) return nullptr;
   const auto* items = Tables().CustomizeItems(part);
   PadTo(*list, items ? items->size() : 0);
@@ -203,10 +276,10 @@ void PlayerDataManager::SetJewel(int jewel) {
   onJewelChanged.Invoke(jewel);
 }
 
-void PlayerDataManager::GainJewel(int getJewel) { SetJewel(userData.jewel + getJewel); }
+void PlayerDataManager::GainJewel(int getJewel) { SetJewel(SaturatingAdd(userData.jewel, getJewel)); }
 
 void PlayerDataManager::UseJewel(int useJewel, ConsumedBy consumedBy) {
-  SetJewel(userData.jewel - useJewel);
+  SetJewel(SaturatingSubtract(userData.jewel, useJewel));
   if (useJewel > 0) onJewelConsumed.Invoke(useJewel, consumedBy);
 }
 
@@ -247,7 +320,7 @@ int PlayerDataManager::GetSongCollect(int id) {
 void PlayerDataManager::GainSongCollect(int id, int value) {
   SongUserData* song = Song(id);
   if (!song) return;
-  song->collectCount += value;
+  song->collectCount = SaturatingAdd(song->collectCount, value);
   if (!isUnlockedSong(id)) return;
   SoundManager::Instance()->PlaySFX(kUnlockSound);
   onSongUnlocked.Invoke(*SongRow(id), value);
@@ -297,8 +370,8 @@ void PlayerDataManager::RemoveFavoriteSong(int songID) {
 void PlayerDataManager::AddSongPlayCount(int id) {
   SongUserData* song = Song(id);
   if (!song) return;
-  ++song->playCount;
-  ++sessionPlayCount;
+  song->playCount = SaturatingAdd(song->playCount, 1);
+  sessionPlayCount = SaturatingAdd(sessionPlayCount, 1);
 }
 
 int PlayerDataManager::GetSongPlayCount(int id) {
@@ -308,7 +381,7 @@ int PlayerDataManager::GetSongPlayCount(int id) {
 
 int PlayerDataManager::GetTotalPlayCount() {
   int total = 0;
-  for (const SongUserData& song : GetSongUserDatas()) total += song.playCount;
+  for (const SongUserData& song : GetSongUserDatas()) total = SaturatingAdd(total, song.playCount);
   return total;
 }
 
@@ -411,7 +484,7 @@ bool PlayerDataManager::IsUnLockedTile(const TileData* tileData) {
 void PlayerDataManager::GainTileCollect(int id, int value) {
   int* collected = At(GetColletedTileItem(), id);
   if (!collected) return;
-  *collected += value;
+  *collected = SaturatingAdd(*collected, value);
   const TileData* tile = TileRow(id);
   if (!tile || *collected < tile->price) return;
   onTileUnlocked.Invoke(*tile, value);
@@ -458,7 +531,7 @@ void PlayerDataManager::GainCustomItemCollect(int id, CustomizePart part, int va
   std::vector<int>* list = GetColletedCustomizeItem(part);
   int* collected = list ? At(*list, id) : nullptr;
   if (!collected) return;
-  *collected += value;
+  *collected = SaturatingAdd(*collected, value);
   if (!IsUnlockCustomizeItem(id, part)) return;
   if (OpenUnlockPopup) onCustomizeItemGet.Invoke(*Tables().GetCustomizeItemData(id, part), part, earnedBy);
   AddNewCustomizeItemList(id, part);
@@ -536,7 +609,7 @@ const std::string& PlayerDataManager::GetSelectedKeyName() const {
 void PlayerDataManager::ChangeSelectedInstrument(int id) {
   if (!InstrumentRow(id)) return;
   userData.selectedInstrumentNum = id;
-  ++userData.totalChangeInstrumentCount;
+  Increment(userData.totalChangeInstrumentCount);
 }
 
 bool PlayerDataManager::IsUnlockedInstrument(int id) {
@@ -552,23 +625,23 @@ int PlayerDataManager::GetCollectedInstrument(int id) {
 void PlayerDataManager::GainCollectedInstrument(int id, int value, EarnedBy) {
   int* collected = At(GetCollectedInstrumentItem(), id);
   if (!collected) return;
-  *collected += value;
+  *collected = SaturatingAdd(*collected, value);
   if (!IsUnlockedInstrument(id)) return;
   SoundManager::Instance()->PlaySFX(kUnlockSound);
   onInstrumentUnlocked.Invoke(id);
 }
 
 void PlayerDataManager::ViewDailyRewardAd() {
-  ++userData.dailyAdCount;
+  Increment(userData.dailyAdCount);
   onDailyRewardAdViewed.Invoke();
 }
 
 int PlayerDataManager::GetDailyAdRemainCount() const {
-  return std::max(0, kDailyRewardAdLimit - userData.dailyAdCount);
+  return std::max(0, SaturatingSubtract(kDailyRewardAdLimit, userData.dailyAdCount));
 }
 
 void PlayerDataManager::ReducePlayBonusPoint(int reducePoint) {
-  userData.playBonusPoint = std::max(0, userData.playBonusPoint - reducePoint);
+  userData.playBonusPoint = std::max(0, SaturatingSubtract(userData.playBonusPoint, reducePoint));
 }
 
 int PlayerDataManager::GetPVPTier() const {
@@ -603,8 +676,8 @@ void PlayerDataManager::ChangeRankTierScore(const SongData& song, int rank) {
   static constexpr int kFirst[] = {2, 3, 4};
   static constexpr int kLast[] = {-3, -2, -1};
   if (difficulty >= 0 && difficulty < 3) {
-    if (rank == 1) userData.pvpTierScore += kFirst[difficulty];
-    else if (rank == 4) userData.pvpTierScore += kLast[difficulty];
+    if (rank == 1) userData.pvpTierScore = SaturatingAdd(userData.pvpTierScore, kFirst[difficulty]);
+    else if (rank == 4) userData.pvpTierScore = SaturatingAdd(userData.pvpTierScore, kLast[difficulty]);
   }
   userData.pvpTierScore = std::max(0, userData.pvpTierScore);
 }

@@ -10,10 +10,12 @@
 #include "data/CustomizePart.h"
 #include "data/EarnedBy.h"
 #include "data/RewardInfo.h"
+#include "data/SaturatingAdd.h"
 #include "data/TileData.h"
 #include "data/UserData.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace emberglen {
 
@@ -53,6 +55,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   static inline engine::Event<> onCustomizeItemUnlocked;
   static inline engine::Event<int> onInstrumentUnlocked;  // the instrument's id
   static inline engine::Event<> onDailyRewardAdViewed;
+  // A save moment whose save did not land, and why; the next save moment tries again.
+  static inline engine::Event<engine::PreferenceSaveProblem> onRecordNotSaved;
 
   bool isFirstPlay = false;
   int sessionPlayCount = 0;
@@ -60,6 +64,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
 
   // Persistence and time.
   // A stored text that is not a readable record is kept aside (logged) and a new record started.
+  // A readable one is brought within its ranges and its tables (logged): see CheckStoredRecord.
   void LoadData();
   void DateInit();
   // Nothing while the record is set aside.
@@ -70,6 +75,8 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void BeginScratchRecord();
   void EndScratchRecord();
   bool IsOnScratchRecord() const { return keptRecord_.has_value(); }
+  // Why the record cannot be saved now (None while it can), as the store last found.
+  engine::PreferenceSaveProblem RecordSaveProblem() const;
   void SetLastVersionNumber();
   // Never moves the stored time back.
   void SetLastConnectTime();
@@ -152,7 +159,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   // At least one: an empty list first gains a default design.
   std::vector<CustomizedTileData>& GetCustomizedTileDatas();
   void AddCustomizeTileSlot();
-  void AddOpenCustomizeCount() { ++userData.openCustomizeCount; }
+  void AddOpenCustomizeCount() { Increment(userData.openCustomizeCount); }
   int GetOpenCustomizeCount() const { return userData.openCustomizeCount; }
   const CustomizeItemUpdateSheetData* GetUpdatedCustomizeItemName();
 
@@ -169,30 +176,30 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
 
   // Daily limits, ads, sharing and review.
   int GetDailySpinCount() const { return userData.dailySpinCount; }
-  void AddDailySpinCount() { ++userData.dailySpinCount; }
+  void AddDailySpinCount() { Increment(userData.dailySpinCount); }
   void ViewDailyRewardAd();
   int GetDailyAdRemainCount() const;
   bool CanViewPopupRewardAd() const { return userData.dailyAdCount < kDailyRewardAdLimit; }
-  void AddTotalRewardAdCount() { ++userData.totalRewardAdCount; }
+  void AddTotalRewardAdCount() { Increment(userData.totalRewardAdCount); }
   int GetTotalRewardAdCount() const { return userData.totalRewardAdCount; }
-  void AddTotalInterstitialAdCount() { ++userData.totalInterstitialAdCount; }
+  void AddTotalInterstitialAdCount() { Increment(userData.totalInterstitialAdCount); }
   int GetShareGameCount() const { return userData.shareGameCount; }
-  void AddShareGameCount() { ++userData.shareGameCount; }
+  void AddShareGameCount() { Increment(userData.shareGameCount); }
   void SetReview() { userData.isAlreadyReview = true; }
   bool IsAlreadyReview() const { return userData.isAlreadyReview; }
 
   // Play bonus.
   int GetPlayBonusPoint() const { return userData.playBonusPoint; }
-  void AddPlayBonusPoint(int addPoint) { userData.playBonusPoint += addPoint; }
+  void AddPlayBonusPoint(int addPoint) { userData.playBonusPoint = SaturatingAdd(userData.playBonusPoint, addPoint); }
   // Never below 0.
   void ReducePlayBonusPoint(int reducePoint);
-  void AddPlayBonusReceiveCount() { ++userData.playBonusReceiveCount; }
+  void AddPlayBonusReceiveCount() { Increment(userData.playBonusReceiveCount); }
   int GetPlayBonusReceiveCount() const { return userData.playBonusReceiveCount; }
-  void AddPlayBonusWatchAdCount() { ++userData.playBonusWatchAdCount; }
+  void AddPlayBonusWatchAdCount() { Increment(userData.playBonusWatchAdCount); }
   int GetPlayBonusWatchAdCount() const { return userData.playBonusWatchAdCount; }
 
   // Versus mode and speed challenge.
-  void AddPvpGamePlayCount() { ++userData.pvpPlayCount; }
+  void AddPvpGamePlayCount() { Increment(userData.pvpPlayCount); }
   int GetPvpGamePlayCount() const { return userData.pvpPlayCount; }
   int GetPVPTier() const;
   // None when the song table holds no song the tier may be given.
@@ -200,7 +207,7 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void ChangeRankTierScore(const SongData& song, int rank);
   float GetSpeedChallengeScore() const { return userData.speedChallangeScore; }
   void SetSpeedChallengeScore(float score);
-  void AddSpeedChallengePlayCount() { ++userData.speedChallangePlayCount; }
+  void AddSpeedChallengePlayCount() { Increment(userData.speedChallangePlayCount); }
   int GetSpeedChallengePlayCount() const { return userData.speedChallangePlayCount; }
 
  protected:
@@ -208,6 +215,13 @@ class PlayerDataManager : public engine::MonoSingleton<PlayerDataManager> {
   void Awake() override;
 
  private:
+  static void Increment(int& counter) { counter = SaturatingAdd(counter, 1); }
+  // Clamps the stored counters, trims the lists to their tables and points the selections at rows.
+  void CheckStoredRecord();
+  // A selected tile, design or instrument that names no row falls back to the default.
+  void CheckSelections();
+  // The part's list as stored, not padded.
+  std::vector<int>* PartList(CustomizePart part);
   void SetJewel(int jewel);
   void SetIsViewNewSongs(bool isViewNewSongs);
   SongUserData* Song(int id);

@@ -145,7 +145,7 @@ void LobbySongButton::SetFavorite(const SongData& song, bool isOn) {
 
 void LobbySongButton::SetSongButton() {
   showingPreview_ = IsPreviewing(songData.get());
-  SetActive(previewPlayButton, !showingPreview_);
+  SetActive(previewPlayButton, !showingPreview_ && songData && songData->IsPlayable());
   SetActive(previewStopButton, showingPreview_);
   if (imagePreviewGauge) {
     imagePreviewGauge->gameObject().SetActive(showingPreview_);
@@ -166,10 +166,12 @@ void LobbySongButton::Update() {
 void LobbySongButton::SetObjectByUnlocked() {
   if (!songData) return;
   const bool unlocked = PlayerDataManager::Instance()->isUnlockedSong(songData->id);
-  SetActive(playButton, unlocked);
-  if (unlocked) SetActive(lockUI, false);
-  SetActive(lockImage, !unlocked);
-  SetActive(lockedBackground, !unlocked);
+  // A song whose chart cannot be played is neither offered for play nor for unlocking.
+  const bool playable = songData->IsPlayable();
+  SetActive(playButton, unlocked && playable);
+  if (unlocked || !playable) SetActive(lockUI, false);
+  SetActive(lockImage, !unlocked && playable);
+  SetActive(lockedBackground, !unlocked || !playable);
 }
 
 void LobbySongButton::SetRanking() {
@@ -203,7 +205,7 @@ void LobbySongButton::StopSong() {
 
 void LobbySongButton::StartClassicRun(const std::shared_ptr<SongData>& song, GameStartPlacement placement) {
   PlayerDataManager* player = PlayerDataManager::Instance();
-  if (!song || !player->isUnlockedSong(song->id)) return;
+  if (!song || !player->isUnlockedSong(song->id) || !song->IsPlayable()) return;
   GameManager::currentSong = song;
   SongPlayManager::Instance()->StopSong();
   SoundManager::Instance()->PlaySFX("qorv_lobby_play");

@@ -1,5 +1,7 @@
 #include "app/soak/SoakTally.h"
 
+#include <algorithm>
+
 #include "app/soak/ProcessMemory.h"
 #include "data/PlayerDataManager.h"
 #include "frame/PopupManager.h"
@@ -46,7 +48,9 @@ void SoakTally::Observe() {
   if (gameOverOpen && !gameOverOpen_) ++figures_.gameOvers;
   gameOverOpen_ = gameOverOpen;
   if (GameManager::HasInstance()) ObserveRun(*GameManager::Instance());
-  figures_.peakRssKb = ProcessMemory::PeakResidentKb();
+  // The kernel's high-water mark may trail a resident count read earlier, and the sanitizer's
+  // allocator hands memory back: the peak is the most ever seen, never a later, lower reading.
+  figures_.peakRssKb = std::max(figures_.peakRssKb, ProcessMemory::PeakResidentKb());
 }
 
 void SoakTally::ObserveRun(const GameManager& run) {

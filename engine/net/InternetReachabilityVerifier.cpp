@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,8 @@ InternetReachabilityVerifier::Change InternetReachabilityVerifier::Check() {
   // No way out at all is Offline; a way out that fails the probe is an Error.
   if (!options_.interfaceUp()) return {Status::Offline, {}};
   if (options_.probeURL.empty()) return {Status::NetVerified, {}};
+  // A damaged setting must not be fetched in part, nor taken for a working connection.
+  if (!Platform::IsWebAddress(options_.probeURL)) return {Status::Error, "the probe address is not a web address"};
   if (!client_) return {Status::Error, "no web client to probe with"};
   return Probe();
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/WebAddress.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -104,11 +105,7 @@ ScreenOrientation Platform::orientation() {
 const fs::path& Platform::dataFolder() { return State().dataFolder; }
 const fs::path& Platform::cacheFolder() { return State().cacheFolder; }
 
-bool Platform::IsWebAddress(std::string_view url) {
-  const bool scheme = url.starts_with("http://") || url.starts_with("https://");
-  const bool printable = url.find_first_of(std::string_view("\0 \t\r\n\"'`", 9)) == std::string_view::npos;
-  return scheme && printable && url.size() > 8;
-}
+bool Platform::IsWebAddress(std::string_view url) { return WebAddress::Parse(url).has_value(); }
 
 bool Platform::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) {

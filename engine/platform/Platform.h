@@ -41,6 +41,7 @@ class Platform {
   static std::filesystem::path DefaultDataFolder();
   static std::filesystem::path DefaultCacheFolder();
   static std::string LanguageFromEnvironment();
+  // A whole http or https address (WebAddress::Parse says what passes).
   static bool IsWebAddress(std::string_view url);
 };
 

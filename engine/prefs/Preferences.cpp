@@ -114,4 +114,8 @@ bool Preferences::Save() {
   return true;
 }
 
+PreferenceSaveProblem Preferences::saveProblem() const {
+  return store ? store->saveProblem() : PreferenceSaveProblem::Unavailable;
+}
+
 }  // namespace engine

@@ -39,6 +39,8 @@ class Preferences {
   // Writes every change since the last successful save. On failure the changes stay pending, so a
   // later Save retries them.
   bool Save();
+  // Why a save cannot write now, as the store last found; Unavailable without a store.
+  PreferenceSaveProblem saveProblem() const;
 
  private:
   void Set(std::string_view key, PreferenceValue value);

@@ -8,6 +8,7 @@
 #include "data/SongData.h"
 #include "song/Song.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Random.h"
 #include "engine/input/BackKeyRouter.h"
@@ -34,7 +35,15 @@ constexpr std::array<int, 7> kRewardJewelByTier = {0, 8, 10, 12, 14, 16, 18};
 }  // namespace
 
 void GameManager::Start() {
-  if (!currentSong) return;
+  // A scene without a run to play would hold the player with nothing to touch and no way back.
+  if (!currentSong || !currentSong->IsPlayable()) {
+    engine::Log::Warning("game scene: " + (currentSong ? "the chart of song " + std::to_string(currentSong->id) +
+                                                             " cannot be played"
+                                                       : std::string("no song to play")) +
+                         "; back to the lobby");
+    ReturnToLobby();
+    return;
+  }
   Init();
   SetInstrumentPanelPos();
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +28,30 @@ struct SoakRun {
   nlohmann::json figures;
 };
 
+// Under the address sanitizer freed blocks wait in a quarantine of up to 256 MB before they are
+// reused, so resident memory climbs with every free until it is full, whatever the game holds. The
+// soak runs with it off, so its figures are the game's in every build; other builds ignore this.
+class NoQuarantine {
+ public:
+  NoQuarantine() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    if (options) saved_ = options;
+    const std::string changed = (saved_ ? *saved_ + ":" : std::string()) + "quarantine_size_mb=0";
+    setenv("ASAN_OPTIONS", changed.c_str(), 1);
+  }
+  ~NoQuarantine() {
+    if (saved_) setenv("ASAN_OPTIONS", saved_->c_str(), 1);
+    else unsetenv("ASAN_OPTIONS");
+  }
+  NoQuarantine(const NoQuarantine&) = delete;
+  NoQuarantine& operator=(const NoQuarantine&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
 SoakRun Soak(int runs, const std::string& seed, const fs::path& dataDir) {
+  const NoQuarantine quarantine;
   const engine::testing::ToolRun run = engine::testing::RunTool(
       EMBERGLEN_GAME_BINARY,
       {"soak", "--runs", std::to_string(runs), "--seed", seed, "--data-dir", dataDir.string()});

@@ -165,9 +165,20 @@ TEST_F(GameDataManagerTest, MissingTablesLeaveEmptyMapsAndNameTheRequiredOnes) {
   }
   EXPECT_FALSE(data.HasRequiredTables());
   EXPECT_EQ(data.requiredTableProblems,
-            (std::vector<std::string>{"Sheets/PresentBoxDropSheet: missing", "Sheets/PresentBoxRewardSheet: missing",
+            (std::vector<std::string>{"Sheets/SongSheet: missing", "Sheets/PresentBoxDropSheet: missing",
+                                      "Sheets/PresentBoxRewardSheet: missing",
                                       "Sheets/PopularSongSheet: missing", "Sheets/DailySpinSheet: missing",
                                       "Sheets/InstrumentSheet: missing", "Sheets/CustomizeItemUpdateSheet: missing"}));
+}
+
+// A lobby with nothing to play is refused at start, like a missing required table.
+TEST_F(GameDataManagerTest, ASongTableThatLosesEveryRowIsARequiredTableProblem) {
+  WriteRequiredTables();
+  WriteSheet("SongSheet", {{{"id", "one"}, {"songjsonname", "x"}}, With(SongRow(2, "1.0.0"), "unlocktype", 5)});
+  GameDataManager& data = Data();
+  EXPECT_TRUE(data.songs.empty());
+  EXPECT_EQ(data.requiredTableProblems, (std::vector<std::string>{"Sheets/SongSheet: no song row could be read"}));
+  EXPECT_EQ(LogLinesWith("Sheets/SongSheet: no song row could be read"), 1u);
 }
 
 TEST_F(GameDataManagerTest, MalformedTablesAndRowsAreReportedOnce) {

@@ -297,7 +297,7 @@ TEST_F(PlayerRecord, AGrownTableGainsDefaultEntriesAndKeepsProgress) {
   EXPECT_EQ(p.GetSongCollect(0), 2);
   EXPECT_TRUE(p.IsFavoriteSong(1));
   EXPECT_EQ(p.GetBestScore(3), 0);
-  EXPECT_EQ(p.GetColletedTileItem().size(), 7u) << "entries past the table are kept";
+  EXPECT_EQ(p.GetColletedTileItem().size(), 5u) << "entries past the table are dropped";
 }
 
 class CorruptRecord : public PlayerDataFixture, public ::testing::WithParamInterface<const char*> {};

@@ -110,6 +110,26 @@ TEST_F(SongCard, LockedSongsShowTheLockBoxAndCannotStart) {
   EXPECT_FALSE(SceneControlManager::Instance()->isSwitching());
 }
 
+// A song whose chart cannot be played is offered neither for play, nor preview, nor unlocking.
+TEST_F(SongCard, ASongWithoutAPlayableChartIsShownUnplayableAndCannotStart) {
+  WriteSongs({{0}, {1, UnlockType::Jewel, 50}});
+  for (const int id : {0, 1}) Song(id)->songJsonName = "absent";
+  MakeList();
+  for (const int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    LobbySongButton& card = Card(index);
+    EXPECT_FALSE(Shown(card.playButton));
+    EXPECT_FALSE(Shown(card.previewPlayButton));
+    EXPECT_FALSE(Shown(card.lockUI));
+    EXPECT_FALSE(Shown(card.lockImage));
+    EXPECT_TRUE(Shown(card.lockedBackground));
+  }
+  Card(0).OnPressPlayGame();
+  Step();
+  EXPECT_EQ(GameManager::currentSong, nullptr);
+  EXPECT_FALSE(SceneControlManager::Instance()->isSwitching());
+}
+
 TEST_F(SongCard, JewelUnlockNeedsTheWholePrice) {
   MakeCatalogue();
   PlayerDataManager* player = PlayerDataManager::Instance();

@@ -11,10 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/WebAddress.h"
+
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 5;
+// A redirect is followed only this many times in a row, and only within the first address's origin.
+constexpr int kMaxRedirects = 3;
 constexpr int kIdlePollMilliseconds = 1000;
 constexpr const char* kAllowedProtocols = "http,https";
 
@@ -31,6 +34,8 @@ struct Transfer {
   std::string postBody;  // curl reads it during the transfer
   std::string body;
   bool tooLarge = false;
+  std::optional<WebAddress> origin;
+  int redirects = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
   Transfer(WebTransferRequest r, WebClient::Completion d) : request(std::move(r)), done(std::move(d)) {}
@@ -84,11 +89,15 @@ std::optional<std::string> Configure(Transfer& transfer) {
       curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK) {
     return "this libcurl cannot restrict its protocols to http and https";
   }
+  // curl reads the address up to its first NUL: anything but a whole web address would be cut.
+  transfer.origin = WebAddress::Parse(transfer.request.url);
+  if (!transfer.origin) return "refused: not a whole http or https address";
   curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit whatever thread the game runs
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // Redirects are followed here, not by curl, which would follow them anywhere and turn a POST into
+  // a GET on 301, 302 and 303.
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
   // Refuses an announced oversize body before it is read; the write callback catches the rest.
@@ -129,6 +138,31 @@ WebResult ResultOf(Transfer& transfer, CURLcode code) {
 }
 
 WebResult Failure(std::string error) { return WebResult{false, 0, std::move(error), {}}; }
+
+// Where a finished transfer is redirected to, when it is a redirect. Sets `error` when it is one
+// that is not followed.
+std::optional<std::string> RedirectTarget(Transfer& transfer, CURLcode code, std::string& error) {
+  if (code != CURLE_OK || transfer.tooLarge) return std::nullopt;
+  long status = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  char* location = nullptr;
+  if (status < 300 || status > 399 || curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+      !location) {
+    return std::nullopt;
+  }
+  const std::string target = location;
+  const std::optional<WebAddress> address = WebAddress::Parse(target);
+  if (!address || !address->SameOrigin(*transfer.origin)) {
+    error = "redirect refused: it leads off " + transfer.origin->scheme + "://" + transfer.origin->host + ":" +
+            std::to_string(transfer.origin->port);
+    return std::nullopt;
+  }
+  if (transfer.redirects >= kMaxRedirects) {
+    error = "redirect refused: more than " + std::to_string(kMaxRedirects) + " in a row";
+    return std::nullopt;
+  }
+  return target;
+}
 
 }  // namespace
 
@@ -171,6 +205,18 @@ struct CurlWebClient::Worker {
     active.push_back(std::move(transfer));
   }
 
+  // The same handle again, at the new address: the method and the form it posts stay as they were.
+  void Redirect(std::unique_ptr<Transfer> transfer, std::string target) {
+    ++transfer->redirects;
+    transfer->request.url = std::move(target);
+    transfer->body.clear();
+    curl_easy_setopt(transfer->easy, CURLOPT_URL, transfer->request.url.c_str());
+    if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+      return transfer->done(Failure("could not follow the redirect"));
+    }
+    active.push_back(std::move(transfer));
+  }
+
   void FinishDone() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
@@ -183,7 +229,12 @@ struct CurlWebClient::Worker {
       std::unique_ptr<Transfer> transfer = std::move(*it);
       active.erase(it);
       curl_multi_remove_handle(multi, easy);
-      transfer->done(ResultOf(*transfer, code));
+      std::string refused;
+      if (std::optional<std::string> target = RedirectTarget(*transfer, code, refused)) {
+        Redirect(std::move(transfer), std::move(*target));
+      } else {
+        transfer->done(refused.empty() ? ResultOf(*transfer, code) : Failure(std::move(refused)));
+      }
     }
   }
 };

@@ -7,7 +7,8 @@
 namespace engine {
 
 // libcurl on one worker thread (a multi handle running every transfer), started by the first
-// request. Only http and https, in the first request and in redirects.
+// request. Only whole http and https addresses; a redirect is followed only to the first address's
+// scheme, host and port, at most three in a row, and with the same method and form.
 class CurlWebClient final : public WebClient {
  public:
   CurlWebClient();

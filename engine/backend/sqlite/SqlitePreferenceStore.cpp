@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
@@ -38,6 +41,35 @@ constexpr const char* kRemoveAll = "DELETE FROM preferences";
 bool IsDamage(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// What keeps a failed open or commit from writing, told apart so the player can be told why.
+PreferenceSaveProblem SaveProblemOf(int code, int systemError) {
+  const int primary = code & 0xff;
+  if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) {
+    return PreferenceSaveProblem::DiskFull;
+  }
+  if (primary == SQLITE_READONLY || primary == SQLITE_PERM || systemError == EROFS ||
+      systemError == EACCES || systemError == EPERM) {
+    return PreferenceSaveProblem::ReadOnly;
+  }
+  return PreferenceSaveProblem::Unavailable;
+}
+
+// The file as an SQLite URI that reads it as it lies, without the lock and side files a WAL store
+// needs and a read-only folder cannot hold.
+std::string ImmutableUri(const fs::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : fs::absolute(path).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -118,27 +150,38 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& reason) {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {
-  std::optional<Problem> problem = TryOpen();
-  if (problem && problem->unreadable) {
+  std::optional<Problem> failure = TryOpen();
+  if (failure && failure->unreadable) {
     Abandon();
     std::string moveProblem;
     const std::optional<fs::path> kept = MoveAside(this->path, moveProblem);
     if (!kept) {
+      problem = PreferenceSaveProblem::Unavailable;
       Log::Warning("Preferences store " + this->path.string() + " is unreadable (" +
-                   problem->reason + ") and could not be moved aside (" + moveProblem +
+                   failure->reason + ") and could not be moved aside (" + moveProblem +
                    "); preferences are not stored this run");
       return;
     }
     Log::Warning("Preferences store " + this->path.string() + " was unreadable (" +
-                 problem->reason + "); kept it as " + kept->string() +
+                 failure->reason + "); kept it as " + kept->string() +
                  " and started a fresh store");
-    problem = TryOpen();
+    failure = TryOpen();
   }
-  if (problem) {
+  if (!failure) {
+    writable = true;
+    return;
+  }
+  Abandon();
+  problem = SaveProblemOf(failure->code, failure->systemError);
+  // A store that may not be written still holds the player's progress: it is read as it lies.
+  if (std::optional<Problem> reading = TryOpenForReading()) {
     Abandon();
     Log::Warning("Preferences store " + this->path.string() + " could not be opened (" +
-                 problem->reason + "); preferences are not stored this run");
+                 failure->reason + "); preferences are not stored this run");
+    return;
   }
+  Log::Warning("Preferences store " + this->path.string() + " cannot be written (" +
+               failure->reason + "); it is read as it is and every save tries to write again");
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { CloseConnection(); }
@@ -148,22 +191,15 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::TryOpen() {
   if (path.has_parent_path()) {
     fs::create_directories(path.parent_path(), error);
   }
-  const int opened =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (opened != SQLITE_OK) {
-    return Failure(opened);
+  if (auto failure = OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    return failure;
   }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-  // quick_check reads every page, so damage shows now, while the file can still be moved aside,
-  // rather than in the middle of a later save.
-  std::string verdict;
-  if (auto problem = QueryText("PRAGMA quick_check", verdict)) {
+  // SQLite quietly opens a file it may not write read-only.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return Problem{false, "the file may not be written", SQLITE_READONLY, EROFS};
+  }
+  if (auto problem = QuickCheck()) {
     return problem;
-  }
-  if (verdict != "ok") {
-    return Problem{true, "quick_check: " + verdict};
   }
   std::string mode;
   if (auto problem = QueryText("PRAGMA journal_mode = WAL", mode)) {
@@ -190,6 +226,34 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::TryOpen() {
   return ReadAll(entries);
 }
 
+std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::TryOpenForReading() {
+  std::optional<Problem> failure;
+  // Without its side files a WAL store on read-only media opens only as immutable.
+  for (const auto& [name, flags] :
+       {std::pair{path.string(), SQLITE_OPEN_READONLY},
+        std::pair{ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+    CloseConnection();
+    failure = OpenConnection(name, flags);
+    if (!failure) failure = QuickCheck();
+    if (!failure) failure = Prepare(selectAll, kSelectAll);
+    PreferenceMap entries;
+    if (!failure) failure = ReadAll(entries);
+    if (!failure) return std::nullopt;
+  }
+  return failure;
+}
+
+std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::OpenConnection(
+    const std::string& name, int flags) {
+  const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  if (opened != SQLITE_OK) {
+    return Failure(opened);
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return std::nullopt;
+}
+
 std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::Prepare(
     sqlite3_stmt*& statement, const char* sql) {
   const int prepared =
@@ -200,6 +264,30 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::Prepare(
   Problem problem = Failure(prepared);
   // Our own statements only fail to compile against a schema we did not write.
   problem.unreadable = problem.unreadable || (prepared & 0xff) == SQLITE_ERROR;
+  return problem;
+}
+
+// quick_check reads every page, so damage shows now, while the file can still be moved aside,
+// rather than in the middle of a later save. A row breaking the table's constraints is no damage
+// to the file: reading reports that row alone.
+std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::QuickCheck() {
+  sqlite3_stmt* statement = nullptr;
+  if (auto problem = Prepare(statement, "PRAGMA quick_check")) {
+    return problem;
+  }
+  std::optional<Problem> problem;
+  int stepped;
+  while (!problem && (stepped = sqlite3_step(statement)) == SQLITE_ROW) {
+    const std::string verdict = ColumnText(statement, 0);
+    if (verdict != "ok" && !verdict.starts_with("CHECK constraint failed in preferences") &&
+        !verdict.starts_with("NULL value in preferences.")) {
+      problem = Problem{true, "quick_check: " + verdict};
+    }
+  }
+  if (!problem && stepped != SQLITE_DONE) {
+    problem = Failure(stepped);
+  }
+  sqlite3_finalize(statement);
   return problem;
 }
 
@@ -221,18 +309,18 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::QueryText(
 }
 
 std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::ReadAll(
-    PreferenceMap& entries) {
-  std::optional<Problem> problem;
+    PreferenceMap& entries, std::vector<std::string>* skipped) {
   int stepped;
   while ((stepped = sqlite3_step(selectAll)) == SQLITE_ROW) {
-    std::optional<PreferenceValue> value = ReadValue(selectAll);
-    if (!value) {
-      problem = Problem{true, "entry '" + ColumnText(selectAll, 0) + "' has no valid value"};
-      break;
+    std::string key = ColumnText(selectAll, 0);
+    if (std::optional<PreferenceValue> value = ReadValue(selectAll)) {
+      entries.insert_or_assign(std::move(key), std::move(*value));
+    } else if (skipped) {
+      skipped->push_back(std::move(key));
     }
-    entries.emplace(ColumnText(selectAll, 0), std::move(*value));
   }
-  if (!problem && stepped != SQLITE_DONE) {
+  std::optional<Problem> problem;
+  if (stepped != SQLITE_DONE) {
     problem = Failure(stepped);
   }
   sqlite3_reset(selectAll);
@@ -241,7 +329,7 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::ReadAll(
 
 SqlitePreferenceStore::Problem SqlitePreferenceStore::Failure(int code) const {
   const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  return Problem{IsDamage(code), message};
+  return Problem{IsDamage(code), message, code, db ? sqlite3_system_errno(db) : 0};
 }
 
 PreferenceMap SqlitePreferenceStore::Load() {
@@ -249,28 +337,49 @@ PreferenceMap SqlitePreferenceStore::Load() {
   if (!db) {
     return entries;
   }
-  if (std::optional<Problem> problem = ReadAll(entries)) {
+  std::vector<std::string> skipped;
+  if (std::optional<Problem> problem = ReadAll(entries, &skipped)) {
     Log::Warning("Preferences store " + path.string() + " could not be read (" + problem->reason +
                  ")");
     entries.clear();
+  }
+  // Such a row stays as it is in the file until its key is written again.
+  for (const std::string& key : skipped) {
+    Log::Warning("Preferences store " + path.string() + ": entry '" + key +
+                 "' holds no text or 32-bit integer and is left unread");
   }
   return entries;
 }
 
 bool SqlitePreferenceStore::Commit(bool clearFirst, std::span<const PreferenceChange> changes) {
-  if (!db) {
-    Log::Warning("Preferences not saved: store " + path.string() + " is not open");
+  if (!writable && !ReopenForWriting()) {
     return false;
   }
   if (WriteChanges(clearFirst, changes)) {
+    problem = PreferenceSaveProblem::None;
     return true;
   }
   const std::string reason = sqlite3_errmsg(db);
+  problem = SaveProblemOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
   if (!sqlite3_get_autocommit(db)) {
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
   Log::Warning("Preferences not saved to " + path.string() + " (" + reason + ")");
   return false;
+}
+
+bool SqlitePreferenceStore::ReopenForWriting() {
+  CloseConnection();
+  // A file damaged since it was read is not moved aside here: what it held is in memory already.
+  if (const std::optional<Problem> failure = TryOpen()) {
+    Abandon();
+    problem = SaveProblemOf(failure->code, failure->systemError);
+    Log::Warning("Preferences not saved: store " + path.string() + " cannot be written (" +
+                 failure->reason + ")");
+    return false;
+  }
+  writable = true;
+  return true;
 }
 
 bool SqlitePreferenceStore::WriteChanges(bool clearFirst,

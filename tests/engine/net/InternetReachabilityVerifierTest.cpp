@@ -119,6 +119,23 @@ TEST(Verifier, AProbeAddressWithoutAClientIsAnError) {
   EXPECT_EQ(change->error, "no web client to probe with");
 }
 
+// A damaged setting is an Error, never a shortened fetch nor a verified connection.
+TEST(Verifier, AProbeAddressThatIsNoWebAddressIsAnErrorWithoutAFetch) {
+  testing::LocalHttpServer server;
+  server.Route(kPath, HttpReply::Ok("success"));
+  using namespace std::string_literals;
+  for (const std::string& url : {server.Url(kPath) + "\0/other"s, "ftp://127.0.0.1/probe"s, server.Url(" /probe"),
+                                 "127.0.0.1/probe"s}) {
+    SCOPED_TRACE(::testing::PrintToString(url));
+    InternetReachabilityVerifier verifier(ProbeOptions(url), Curl());
+    const auto change = NextChange(verifier);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->status, Status::Error);
+    EXPECT_EQ(change->error, "the probe address is not a web address");
+  }
+  EXPECT_EQ(server.connections(), 0);
+}
+
 TEST(Verifier, ReprobesEveryIntervalAndQueuesOnlyChanges) {
   testing::LocalHttpServer server;
   server.Route(kPath, HttpReply::Ok("success"));

@@ -111,9 +111,9 @@ TEST_F(WebRequests, FailuresAreReportedInTheResultWithOneLogLine) {
   const Case cases[] = {
       {server_.Url("/missing"), 404, "HTTP 404", "no such page"},
       {server_.Url("/broken"), 500, "HTTP 500", "oops"},
-      {server_.Url("/loop"), 0, "redirect", ""},
-      {server_.Url("/to-file"), 0, "protocol", ""},
-      {server_.Url("/to-ftp"), 0, "protocol", ""},
+      {server_.Url("/loop"), 0, "redirect refused", ""},
+      {server_.Url("/to-file"), 0, "redirect refused", ""},
+      {server_.Url("/to-ftp"), 0, "redirect refused", ""},
   };
   int expectedWarnings = 0;
   for (const Case& c : cases) {
@@ -127,7 +127,7 @@ TEST_F(WebRequests, FailuresAreReportedInTheResultWithOneLogLine) {
     EXPECT_EQ(WarningCount(), ++expectedWarnings);
   }
   EXPECT_TRUE(LogContains("web request GET " + server_.Url("/missing") + " failed: HTTP 404"));
-  EXPECT_EQ(server_.connections(), 1 + 1 + 6 + 1 + 1) << "five redirects at most, none off http";
+  EXPECT_EQ(server_.connections(), 1 + 1 + 4 + 1 + 1) << "three redirects at most, none off the first address";
 }
 
 TEST_F(WebRequests, ARefusedPortIsATransferFailure) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "engine/backend/sqlite/SqlitePreferenceStore.h"
+#include "tests/support/ScratchMount.h"
 #include "tests/engine/prefs/TempDirectory.h"
 #include "tests/engine/prefs/WarningRecorder.h"
 
@@ -216,6 +220,151 @@ TEST_F(PreferencesFile, StoreThatCannotBeOpenedIsLeftAloneAndNothingThrows) {
   EXPECT_FALSE(prefs->Save());
 }
 
+// Runs SQL on the store file behind the store's back, as damage or another program would.
+void Edit(const fs::path& store, const std::vector<std::string>& statements) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  for (const std::string& sql : statements) {
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+  }
+  sqlite3_close(db);
+}
+
+int64_t CountRows(const fs::path& store, const std::string& where) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* query = nullptr;
+  int64_t count = -1;
+  if (sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, ("SELECT count(*) FROM preferences WHERE " + where).c_str(), -1, &query, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_step(query) == SQLITE_ROW) {
+    count = sqlite3_column_int64(query, 0);
+  }
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return count;
+}
+
+// Rows the table can hold but no preference is: each is reported and stays as it was, the rest load.
+TEST_F(PreferencesFile, ARowThatCannotBeReadIsLeftAloneAndTheOthersLoad) {
+  struct Row {
+    const char* key;
+    const char* damage;
+  };
+  const Row rows[] = {
+      {"age", "int_value = 4294967296"},
+      {"belowInt", "int_value = -2147483649"},
+      {"realNumber", "int_value = 1.5"},
+      {"intHoldingText", "int_value = NULL, text_value = '12'"},
+      {"textHoldingInt", "kind = 'text', text_value = NULL"},
+      {"unknownKind", "kind = 'blob'"},
+  };
+  {
+    auto prefs = OpenStore();
+    prefs->SetString("UserData", "{\"jewel\":7}");
+    prefs->SetInt("level", INT_MIN);
+    for (const Row& row : rows) prefs->SetInt(row.key, 1);
+    ASSERT_TRUE(prefs->Save());
+  }
+  std::vector<std::string> edits{"PRAGMA ignore_check_constraints = ON"};
+  for (const Row& row : rows) edits.push_back("UPDATE preferences SET "s + row.damage + " WHERE key = '" + row.key + "'");
+  Edit(store, edits);
+
+  WarningRecorder warnings;
+  {
+    auto prefs = OpenStore();
+    EXPECT_EQ(prefs->GetString("UserData"), "{\"jewel\":7}");
+    EXPECT_EQ(prefs->GetInt("level"), INT_MIN);
+    EXPECT_EQ(warnings.Lines().size(), std::size(rows));
+    for (const Row& row : rows) {
+      EXPECT_FALSE(prefs->HasKey(row.key)) << row.key;
+      EXPECT_EQ(std::count_if(warnings.Lines().begin(), warnings.Lines().end(),
+                              [&](const std::string& line) { return line.find("'"s + row.key + "'") != std::string::npos; }),
+                1)
+          << row.key;
+    }
+    prefs->SetInt("later", 2);
+    EXPECT_TRUE(prefs->Save());
+  }
+  EXPECT_TRUE(KeptFiles(dir.Path()).empty());
+  EXPECT_EQ(CountRows(store, "key = 'age' AND int_value = 4294967296"), 1);
+  EXPECT_EQ(CountRows(store, "key <> 'age' AND key <> 'later'"), static_cast<int64_t>(std::size(rows)) + 1);
+  EXPECT_EQ(OpenStore()->GetInt("later"), 2);
+}
+
+// A snapshot of a store as a killed process leaves it: the last commits only in its WAL.
+void CopyOpenStore(const fs::path& from, const fs::path& to) {
+  Preferences prefs(std::make_unique<SqlitePreferenceStore>(from));
+  prefs.SetString("record", "kept");
+  ASSERT_TRUE(prefs.Save());
+  ASSERT_TRUE(fs::exists(fs::path(from) += "-wal"));
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    fs::copy_file(fs::path(from) += suffix, fs::path(to) += suffix);
+  }
+}
+
+TEST(PreferencesReadOnly, AStoreThatMayNotBeWrittenIsReadAndEverySaveTriesAgain) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "left by a killed process" : "closed cleanly");
+    test::ScratchMount mount("4m");
+    if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+    const fs::path store = mount.Path() / "preferences.db";
+    test::TempDirectory scratch;
+    if (killed) {
+      CopyOpenStore(scratch.Path() / "preferences.db", store);
+    } else {
+      Preferences prefs(std::make_unique<SqlitePreferenceStore>(store));
+      prefs.SetString("record", "kept");
+      ASSERT_TRUE(prefs.Save());
+    }
+    const std::string bytes = ReadBytes(store);
+    ASSERT_TRUE(mount.SetReadOnly(true));
+
+    WarningRecorder warnings;
+    Preferences prefs(std::make_unique<SqlitePreferenceStore>(store));
+    EXPECT_EQ(prefs.GetString("record"), "kept");
+    EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::ReadOnly);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].find("cannot be written"), std::string::npos) << warnings.Lines()[0];
+    prefs.SetString("record", "changed");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::ReadOnly);
+    EXPECT_EQ(ReadBytes(store), bytes);
+
+    ASSERT_TRUE(mount.SetReadOnly(false));
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::None);
+    EXPECT_EQ(Preferences(std::make_unique<SqlitePreferenceStore>(store)).GetString("record"), "changed");
+  }
+}
+
+TEST(PreferencesDiskFull, AFullDiskKeepsTheStoreAsItWasUntilThereIsRoom) {
+  test::ScratchMount mount("512k");
+  if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+  const fs::path store = mount.Path() / "preferences.db";
+  {
+    Preferences prefs(std::make_unique<SqlitePreferenceStore>(store));
+    prefs.SetString("record", "kept");
+    ASSERT_TRUE(prefs.Save());
+  }
+  const std::string bytes = ReadBytes(store);
+  ASSERT_TRUE(mount.Fill());
+
+  WarningRecorder warnings;
+  Preferences prefs(std::make_unique<SqlitePreferenceStore>(store));
+  EXPECT_EQ(prefs.GetString("record"), "kept");
+  prefs.SetString("record", std::string(64 * 1024, 'x'));
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::DiskFull);
+  EXPECT_EQ(ReadBytes(store), bytes);
+
+  mount.Unfill();
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::None);
+  EXPECT_EQ(Preferences(std::make_unique<SqlitePreferenceStore>(store)).GetString("record").size(), 64u * 1024);
+}
+
 struct Damage {
   const char* name;
   // Leaves a file at the store path, given a helper that writes a healthy store there.
@@ -303,12 +452,6 @@ INSTANTIATE_TEST_SUITE_P(
                            [](const fs::path& store, const auto& writeHealthy) {
                              writeHealthy();
                              ReplaceOnce(store, "int_value INTEGER", "int_vaxue INTEGER");
-                           },
-                           true},
-                    Damage{"UnknownKind",
-                           [](const fs::path& store, const auto& writeHealthy) {
-                             writeHealthy();
-                             ReplaceOnce(store, "alphatextone", "alphatxetone");
                            },
                            true},
                     Damage{"EmptyFileIsAFreshStore",

@@ -152,6 +152,27 @@ class ClassicRun : public engine::testing::EngineFixture {
   int startJewel_ = 0;
 };
 
+class RunThatCannotStart : public ClassicRun, public ::testing::WithParamInterface<bool> {};
+
+// A scene with no run to start would leave the player with nothing to touch and no way back.
+TEST_P(RunThatCannotStart, TheGameSceneGoesBackToTheLobby) {
+  bool lobbyOpened = false;
+  engine::SceneManager::Register("Lobby", [&lobbyOpened] { lobbyOpened = true; });
+  auto song = std::make_shared<SongData>();
+  song->songJsonName = "absent";
+  GameManager::currentSong = GetParam() ? song : nullptr;
+  SceneGame::Register();
+  engine::SceneManager::LoadScene(SceneGame::kSceneName);
+  for (int frame = 0; frame < 200 && !lobbyOpened; ++frame) Step();
+  EXPECT_TRUE(lobbyOpened);
+  EXPECT_TRUE(LogContains("; back to the lobby"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, RunThatCannotStart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "ChartMissing" : "NoSong";
+                         });
+
 TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
   Open(Chart(24, {2.f, 5.f, 8.f}));
   ASSERT_FALSE(game_->isStartGame);

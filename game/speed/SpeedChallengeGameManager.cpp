@@ -88,7 +88,7 @@ void SpeedChallengeGameManager::PrepareSongs() {
 bool SpeedChallengeGameManager::SetRandomSong(Difficulty difficulty) {
   const auto& songs = GameDataManager::Instance()->songs;
   const auto usable = [&](const std::shared_ptr<SongData>& song) {
-    return song && song->difficulty == difficulty;
+    return song && song->difficulty == difficulty && song->IsPlayable();
   };
   std::shared_ptr<SongData> chosen;
   const int count = static_cast<int>(songs.size());

@@ -18,7 +18,7 @@ class TileIcon;
 
 // The lobby's controls and notices, owned by the lobby scene (SceneLobby::Build makes it; a manager
 // made on demand elsewhere only keeps the marks' states). Its buttons are "TileSelectButton",
-// "CustomizeButton", "DailySpinButton", "ShareButton", "PVPButton" and "SpeedChallengeButton".
+// "CustomizeButton", "DailySpinButton", "ShareButton", "PVPButton", and the floating "SpeedChallengeButton".
 class LobbyManager : public engine::MonoSingleton<LobbyManager> {
  public:
   // Lobby taps since the last lobby-tap interstitial was shown; outlives the lobby scene.

@@ -16,6 +16,7 @@
 #include "lobby/LobbyArt.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/SongListScroll.h"
+#include "lobby/SpeedChallengeButton.h"
 #include "lobby/SongListTapType.h"
 #include "lobby/TileIcon.h"
 
@@ -148,26 +149,24 @@ LobbyScreen* LobbyScreen::Build(GameObject* canvas, DynamicCanvasScaler* scaler,
   screen->logo = BuildLogo(screen->body);
   screen->tileCard = BuildTileCard(screen->body, lobby);
 
-  const std::array<MenuEntry, 6> entries = {{
+  const std::array<MenuEntry, 5> entries = {{
       {&LobbyArt::TileList, Palette::Get(Hue::Violet), "Lobby_Menu_Tiles"},
       {&LobbyArt::Customize, Palette::Get(Hue::Violet), "Lobby_Menu_Editor"},
       {&LobbyArt::DailySpin, Palette::Get(Hue::Violet), "Lobby_Menu_Spin"},
       {&LobbyArt::Share, Palette::Get(Hue::Violet), "Lobby_Menu_Share"},
       {&LobbyArt::Versus, Palette::Get(Hue::Ember), "Lobby_Menu_Versus"},
-      {&LobbyArt::Speed, Palette::Get(Hue::Ember), "Lobby_Menu_Speed"},
   }};
   for (size_t i = 0; i < entries.size(); ++i) {
     screen->menuButtons[i] =
         LobbyMenuButton::Create(screen->body, kMenuNames[i], entries[i].icon(), entries[i].face, entries[i].captionKey);
   }
-  std::array<engine::Event<>*, 6> clicks{};
+  std::array<engine::Event<>*, 5> clicks{};
   for (size_t i = 0; i < clicks.size(); ++i) clicks[i] = &screen->menuButtons[i].button->onClick;
   clicks[0]->AddListener([lobby] { lobby->OpenPopupTileSelect(); });
   clicks[1]->AddListener([lobby] { lobby->OpenCustomaizePopup(); });
   clicks[2]->AddListener([lobby] { lobby->OpenDailySpinPopup(DailySpinAccessedBy::IconInLobby); });
   clicks[3]->AddListener([lobby] { lobby->OpenShareGamePopup(); });
   clicks[4]->AddListener([lobby] { lobby->GoToPVPGame(); });
-  clicks[5]->AddListener([lobby] { lobby->GoToSpeedChallenge(); });
   lobby->tileSelectNotice.dot = screen->menuButtons[0].noticeDot;
   lobby->customizeNotice.dot = screen->menuButtons[1].noticeDot;
   lobby->dailySpinNotice.dot = screen->menuButtons[2].noticeDot;
@@ -178,6 +177,8 @@ LobbyScreen* LobbyScreen::Build(GameObject* canvas, DynamicCanvasScaler* scaler,
   if (engine::Toggle* newTab = songs->tapToggles[static_cast<size_t>(SongListTapType::New)]) {
     lobby->newSongsNotice.dot = LobbyMenuButton::NoticeDot(&newTab->gameObject(), {1.f, 1.f}, 36.f);
   }
+  // Over everything of the screen, free to move across it.
+  screen->speedChallengeButton = SpeedChallengeButton::Create(canvas, scaler, lobby);
   return screen;
 }
 
@@ -194,7 +195,7 @@ void LobbyScreen::Layout(Vector2 canvasSize) {
 
   const float menuTop = kHeaderHeight + kCardHeight + 40.f;
   if (wide) {
-    // Three by two beside the songs, in the middle of the height the card leaves.
+    // Three and two beside the songs, in the middle of the height the card leaves.
     const float diameter = 190.f;
     const float rowPitch = diameter + 190.f;
     const float gridHeight = rowPitch + diameter + LobbyMenuButton::kCaptionGap + LobbyMenuButton::kCaptionHeight;
@@ -212,8 +213,9 @@ void LobbyScreen::Layout(Vector2 canvasSize) {
     return;
   }
   // One row across the screen under the card.
-  const float diameter = std::min(140.f, (area.x - 2.f * kMargin) / 6.f - 26.f);
-  const float cell = (area.x - 2.f * kMargin) / 6.f;
+  const float across = static_cast<float>(menuButtons.size());
+  const float diameter = std::min(140.f, (area.x - 2.f * kMargin) / across - 26.f);
+  const float cell = (area.x - 2.f * kMargin) / across;
   for (size_t i = 0; i < menuButtons.size(); ++i) {
     menuButtons[i].Place({kMargin + cell * (static_cast<float>(i) + 0.5f), -(menuTop + diameter * 0.5f)}, diameter,
                          cell - 6.f);

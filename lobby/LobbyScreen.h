@@ -14,6 +14,7 @@ namespace emberglen {
 
 class DynamicCanvasScaler;
 class LobbyManager;
+class SpeedChallengeButton;
 
 // The lobby screen's layout, on the lobby canvas: the backdrop; below the notch a header with the
 // game's title and the selected-tile card (the jewel counter of the screen overlay sits top right);
@@ -23,15 +24,16 @@ class LobbyManager;
 class LobbyScreen : public engine::Behaviour {
  public:
   // The menu buttons in screen order, by their object names.
-  static constexpr std::array<const char*, 6> kMenuNames = {"TileSelectButton", "CustomizeButton", "DailySpinButton",
-                                                            "ShareButton",      "PVPButton",       "SpeedChallengeButton"};
+  static constexpr std::array<const char*, 5> kMenuNames = {"TileSelectButton", "CustomizeButton", "DailySpinButton",
+                                                            "ShareButton", "PVPButton"};
 
   engine::GameObject* safeArea = nullptr;
   // The safe area less the banner: every part of the lobby lies inside it.
   engine::GameObject* body = nullptr;
   engine::GameObject* logo = nullptr;
   engine::GameObject* tileCard = nullptr;
-  std::array<LobbyMenuButton, 6> menuButtons{};
+  std::array<LobbyMenuButton, 5> menuButtons{};
+  SpeedChallengeButton* speedChallengeButton = nullptr;
   // The song panel's parent; the panel fills it.
   engine::GameObject* songPanelArea = nullptr;
 

@@ -11,6 +11,7 @@
 #include "game/common/CustomizeTileUI.h"
 #include "game/versus/PVPGameManager.h"
 #include "lobby/PopupTileSelect.h"
+#include "lobby/SpeedChallengeButton.h"
 #include "lobby/TileIcon.h"
 #include "tests/lobby/LobbyFixture.h"
 
@@ -32,8 +33,14 @@ class Lobby : public LobbyFixture {
     ASSERT_TRUE(OpenTypes().empty());
   }
 
-  void TapButton(const char* name) {
+  // A menu button, or the floating speed button over the screen.
+  engine::GameObject* LobbyButton(const char* name) const {
     engine::GameObject* button = Find(std::string("Lobby/SafeArea/Body/") + name);
+    return button ? button : Find(std::string("Lobby/") + name);
+  }
+
+  void TapButton(const char* name) {
+    engine::GameObject* button = LobbyButton(name);
     ASSERT_NE(button, nullptr) << name;
     Tap(button->transform().worldRect().center());
   }
@@ -178,6 +185,29 @@ TEST_F(Lobby, VersusAndSpeedAreRefusedOffline) {
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "Lobby");
   EXPECT_EQ(Plays("qorv_lobby_play"), 0);
   EXPECT_EQ(ads_->interstitialAsks, 0);
+}
+
+// The speed button floats above the banner; dragging moves it and never starts the mode, a plain
+// tap does.
+TEST_F(Lobby, TheSpeedButtonMovesWhenDraggedAndStartsOnATap) {
+  SetNetwork(true);
+  engine::GameObject* button = LobbyButton("SpeedChallengeButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->parent(), Find("Lobby")) << "over the screen, not in the menu";
+  EXPECT_GE(SpeedChallengeButton::buttonPos.y, SpeedChallengeButton::kAboveBanner);
+
+  const engine::Vector2 from = button->transform().worldRect().center();
+  const engine::Vector2 to = from + engine::Vector2{300.f, 500.f};
+  Drag(from, to, 12);
+  Step(60);
+  EXPECT_FALSE(LogContains("no scene SpeedChallengeGame")) << "a drag asks for no mode";
+  EXPECT_FALSE(button->GetComponent<SpeedChallengeButton>()->isDraged);
+  const engine::Vector2 moved = button->transform().worldRect().center();
+  EXPECT_NEAR(moved.x, to.x, 20.f);
+  EXPECT_NEAR(moved.y, to.y, 20.f);
+
+  Tap(moved);
+  EXPECT_TRUE(LogContains("no scene SpeedChallengeGame")) << "a tap asks for the mode";
 }
 
 TEST_F(Lobby, VersusOnlineWithoutItsSceneStaysInTheLobby) {

@@ -18,8 +18,8 @@ struct Box {
   int left, top, right, bottom;
 };
 
-// The versus and speed discs in the menu row, and the selected tile's name in the header card.
-constexpr Box kModeDiscs{700, 470, 1060, 580};
+// The versus disc at the end of the menu row, and the selected tile's name in the header card.
+constexpr Box kModeDiscs{860, 450, 1040, 580};
 constexpr Box kTileName{230, 250, 700, 310};
 
 // Share of the box's pixels that match, so a window the desktop shrank to fit its screen (the test
@@ -67,7 +67,7 @@ TEST_F(LobbyScreenshot, ReturningPlayerSeesTheWholeLobbyAndTheFirstLaunchItsTile
   const engine::ImageData lobby = Shoot("returning");
   ASSERT_GT(lobby.width, 0);
   EXPECT_NEAR(static_cast<float>(lobby.height) / static_cast<float>(lobby.width), 1920.f / 1080.f, 0.01f);
-  EXPECT_GT(Share(lobby, kModeDiscs, Ember), 0.35f) << "both mode discs drawn in full";
+  EXPECT_GT(Share(lobby, kModeDiscs, Ember), 0.35f) << "the versus disc drawn in full";
   EXPECT_GT(Share(lobby, kTileName, Gold), 0.03f) << "the selected tile's name";
 
   const engine::ImageData first = Shoot("first");

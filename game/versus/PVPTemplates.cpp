@@ -1,31 +1,20 @@
 #include "game/versus/PVPTemplates.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "game/common/BoardTemplates.h"
 #include "game/versus/PVPGameBoardManager.h"
 #include "game/versus/PVPTile.h"
 
 namespace emberglen {
-namespace {
-
-template <class T, class Kind>
-void RegisterTile(const char* name, void (*build)(engine::GameObject&, Kind&)) {
-  engine::Templates::Register(name, [build](engine::GameObject& root) { build(root, *root.AddComponent<T>()); });
-}
-
-void BuildCard(engine::GameObject& root, StartTile& tile) { BoardTemplates::BuildStart(root, tile); }
-
-}  // namespace
 
 void PVPTemplates::Register() {
   BoardTemplates::RegisterShared();
-  RegisterTile<PVPTileNormal>(kTileNormal, BoardTemplates::BuildShort);
-  RegisterTile<PVPTileNormalBig>(kTileNormalBig, BoardTemplates::BuildWide);
-  RegisterTile<PVPTileLong>(kTileLong, BoardTemplates::BuildHold);
-  RegisterTile<PVPTileLongBig>(kTileLongBig, BoardTemplates::BuildHold);
-  RegisterTile<PVPTileStart>(kTileStart, BuildCard);
-  RegisterTile<PVPTileSongClear>(kTileSongClear, BuildCard);
+  BoardTemplates::RegisterTile<PVPTileNormal>(kTileNormal, BoardTemplates::BuildShort);
+  BoardTemplates::RegisterTile<PVPTileNormalBig>(kTileNormalBig, BoardTemplates::BuildWide);
+  BoardTemplates::RegisterTile<PVPTileLong>(kTileLong, BoardTemplates::BuildHold);
+  BoardTemplates::RegisterTile<PVPTileLongBig>(kTileLongBig, BoardTemplates::BuildHold);
+  BoardTemplates::RegisterTile<PVPTileStart>(kTileStart, BoardTemplates::BuildStart);
+  BoardTemplates::RegisterTile<PVPTileSongClear>(kTileSongClear, BoardTemplates::BuildStart);
 }
 
 PVPGameBoardManager* PVPTemplates::CreateBoard(engine::GameObject* parent) {

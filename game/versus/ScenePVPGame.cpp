@@ -12,8 +12,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/DynamicCanvasScaler.h"
 #include "frame/PopupStyle.h"
 #include "frame/UIManager.h"
+#include "game/common/BoardColumn.h"
+#include "game/common/BoardTemplates.h"
 #include "game/common/CustomizeTileUI.h"
 #include "game/versus/PVPGameBoardManager.h"
 #include "game/versus/PVPGameManager.h"
@@ -122,30 +125,27 @@ void ScenePVPGame::Build() {
   GameObject* canvas = GameObject::Create(kSceneName);
   canvas->SetActive(false);
   canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 0.f;
+  canvas->AddComponent<engine::CanvasScaler>();
+  DynamicCanvasScaler* scaler = canvas->AddComponent<DynamicCanvasScaler>();
   canvas->AddComponent<ScenePVPGame>();
+  GameObject* column = BoardColumn::Build(canvas);
 
-  PVPGameBoardManager* board = PVPTemplates::CreateBoard(canvas);
-  // Between the board's background and its dividers, so it tints the lanes and not the tiles.
-  GameObject* glow = GameObject::Create("AfterBackground", board->gameObject().parent());
-  glow->transform().Stretch();
-  glow->SetSiblingIndex(1);
-  Image* afterBackground = glow->AddComponent<Image>();
-  afterBackground->sprite = engine::Resources::LoadSprite(ArtPaths::kEmberGradient);
-  afterBackground->color = {1.f, 1.f, 1.f, 0.f};
-  afterBackground->raycastTarget = false;
+  PVPGameBoardManager* board = PVPTemplates::CreateBoard(column);
+  Image* afterBackground = BoardTemplates::AddAfterBackground(*board);
 
-  PVPWaitingPanel* waitingPanel = BuildWaitingPanel(canvas);
-  GameObject* slots = GameObject::Create("UserProfiles", canvas);
+  PVPWaitingPanel* waitingPanel = BuildWaitingPanel(column);
+  GameObject* slots = GameObject::Create("UserProfiles", column);
   slots->transform().Stretch();
   auto* match = canvas->AddComponent<PVPGameManager>();
   for (int i = 0; i < PVPGameManager::kSlotCount; ++i) match->userProfile[static_cast<size_t>(i)] = BuildSlot(slots, i);
   match->pvpWaitingPanel = waitingPanel;
   match->afterBackground = afterBackground;
-  match->textScore = Label(canvas, "Score", {0.f, -400.f}, {600.f, 160.f}, 120.f, Color::white(), {0.5f, 1.f});
-  match->textInfo = Label(canvas, "InfoText", {0.f, 260.f}, {1000.f, 140.f}, 90.f, Palette::Get(Hue::Glow));
+  match->textScore = Label(column, "Score", {0.f, -400.f}, {600.f, 160.f}, 120.f, Color::white(), {0.5f, 1.f});
+  match->textInfo = Label(column, "InfoText", {0.f, 260.f}, {1000.f, 140.f}, 90.f, Palette::Get(Hue::Glow));
 
   canvas->SetActive(true);
+  // Fitted as the first frame will draw it, so the board is laid for its final height.
+  scaler->SetResolution();
 }
 
 void ScenePVPGame::SetCurrencyLayer() {

@@ -11,6 +11,7 @@
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/PopupStyle.h"
 #include "game/common/BoardBackground.h"
 #include "game/common/BoardCore.h"
 #include "game/common/CustomizeTileUI.h"
@@ -137,6 +138,20 @@ Text* BoardTemplates::AddLabel(GameObject& parent, const char* name, float size,
   label->color = color;
   label->alignment = engine::TextAnchor::MiddleCenter;
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  label->raycastTarget = false;
+  return label;
+}
+
+Text* BoardTemplates::AddOverlayLabel(GameObject* parent, const char* name, engine::Vector2 position,
+                                      engine::Vector2 size, float fontSize, Color color, engine::Vector2 anchor) {
+  GameObject* box = PopupStyle::Box(name, parent, position, size, anchor);
+  Text* label = box->AddComponent<Text>();
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  label->outlineColor = Palette::Get(Hue::Night);
+  label->outlineDistance = 4.f;
   label->raycastTarget = false;
   return label;
 }

@@ -50,6 +50,11 @@ class BoardTemplates {
   static engine::Image* AddPicture(engine::GameObject& parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
                                    engine::Color color, bool sliced);
   static engine::Text* AddLabel(engine::GameObject& parent, const char* name, float size, engine::Color color);
+  // A label of a board's scene, over the board: one centred line outlined in night that lets touches
+  // through, in a box of `size` at `position` from the `anchor` point of `parent`.
+  static engine::Text* AddOverlayLabel(engine::GameObject* parent, const char* name, engine::Vector2 position,
+                                       engine::Vector2 size, float fontSize, engine::Color color,
+                                       engine::Vector2 anchor = {0.5f, 0.5f});
 
   // The templates every board shares: the fail marker, the hold tile's sound spot and the divider.
   static void RegisterShared();

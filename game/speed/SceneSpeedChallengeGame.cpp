@@ -31,32 +31,18 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Text;
 using engine::Vector2;
-
-Text* Label(GameObject* parent, const char* name, Vector2 position, Vector2 size, float fontSize, Color color,
-            Vector2 anchor = {0.5f, 1.f}) {
-  GameObject* o = PopupStyle::Box(name, parent, position, size, anchor);
-  Text* label = o->AddComponent<Text>();
-  label->fontSize = fontSize;
-  label->color = color;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  label->outlineColor = Palette::Get(Hue::Night);
-  label->outlineDistance = 4.f;
-  label->raycastTarget = false;
-  return label;
-}
 
 SpeedChallengeUI* BuildTexts(GameObject* canvas) {
   GameObject* root = GameObject::Create("SpeedChallengeUI", canvas);
   root->transform().Stretch();
   SpeedChallengeUI* ui = root->AddComponent<SpeedChallengeUI>();
-  ui->textScore = Label(root, "Score", {0.f, -140.f}, {700.f, 160.f}, 120.f, Color::white());
+  ui->textScore = BoardTemplates::AddOverlayLabel(root, "Score", {0.f, -140.f}, {700.f, 160.f},
+                                                  120.f, Color::white(), {0.5f, 1.f});
   GameObject* tier = PopupStyle::Box("Tier", root, {0.f, -260.f}, {300.f, 80.f}, {0.5f, 1.f});
   ui->tierUI = TierUI::Create(tier, 70.f, 14.f);
-  ui->textMoreFaster = Label(root, "MoreFaster", {0.f, 300.f}, {1000.f, 140.f}, 100.f, Palette::Get(Hue::Glow),
-                             {0.5f, 0.5f});
+  ui->textMoreFaster = BoardTemplates::AddOverlayLabel(root, "MoreFaster", {0.f, 300.f}, {1000.f, 140.f},
+                                                       100.f, Palette::Get(Hue::Glow));
   return ui;
 }
 
@@ -64,8 +50,10 @@ SpeedChallengeUI* BuildTexts(GameObject* canvas) {
 GameObject* BuildScorePanel(GameObject* canvas, SpeedChallengeUI* ui) {
   GameObject* panel = PopupStyle::Box("ScorePanel", canvas, {0.f, 180.f}, {860.f, 230.f}, {0.5f, 0.5f});
   PopupStyle::Rounded(panel, 40, Palette::Get(Hue::Ink).WithAlpha(0.8f));
-  ui->textWorldRecord = Label(panel, "WorldRecord", {0.f, -60.f}, {800.f, 80.f}, 54.f, Palette::Get(Hue::Glow));
-  ui->textMyRecord = Label(panel, "MyRecord", {0.f, -150.f}, {800.f, 80.f}, 54.f, Color::white());
+  ui->textWorldRecord = BoardTemplates::AddOverlayLabel(panel, "WorldRecord", {0.f, -60.f}, {800.f, 80.f},
+                                                        54.f, Palette::Get(Hue::Glow), {0.5f, 1.f});
+  ui->textMyRecord = BoardTemplates::AddOverlayLabel(panel, "MyRecord", {0.f, -150.f}, {800.f, 80.f},
+                                                     54.f, Color::white(), {0.5f, 1.f});
   return panel;
 }
 

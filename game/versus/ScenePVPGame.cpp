@@ -31,26 +31,11 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
-using engine::Text;
 using engine::Vector2;
 
 constexpr Vector2 kSlotSize{250.f, 330.f};
 constexpr float kSlotSpacing = 265.f;
 constexpr float kSlotTop = -30.f;
-
-Text* Label(GameObject* parent, const char* name, Vector2 position, Vector2 size, float fontSize, Color color,
-            Vector2 anchor = {0.5f, 0.5f}) {
-  GameObject* o = PopupStyle::Box(name, parent, position, size, anchor);
-  Text* label = o->AddComponent<Text>();
-  label->fontSize = fontSize;
-  label->color = color;
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  label->outlineColor = Palette::Get(Hue::Night);
-  label->outlineDistance = 4.f;
-  label->raycastTarget = false;
-  return label;
-}
 
 Image* Picture(GameObject* o, std::string_view path) {
   Image* image = PopupStyle::Picture(o, engine::Resources::LoadSprite(path));
@@ -79,10 +64,12 @@ PVPUserProfile* BuildSlot(GameObject* parent, int index) {
   GameObject* tile = PopupStyle::Box("TileImage", design, {}, {86.f, 150.f});
   slot->tileImage = PopupStyle::Picture(tile, nullptr);
   slot->tileImage->raycastTarget = false;
-  slot->textName = Label(card, "Name", {0.f, -200.f}, {236.f, 50.f}, 32.f, Color::white(), {0.5f, 1.f});
+  slot->textName = BoardTemplates::AddOverlayLabel(card, "Name", {0.f, -200.f}, {236.f, 50.f},
+                                                   32.f, Color::white(), {0.5f, 1.f});
   slot->textName->bestFit = true;
   slot->textName->bestFitMinSize = 20.f;
-  slot->textScore = Label(card, "Score", {0.f, -270.f}, {236.f, 80.f}, 64.f, Palette::Get(Hue::Glow), {0.5f, 1.f});
+  slot->textScore = BoardTemplates::AddOverlayLabel(card, "Score", {0.f, -270.f}, {236.f, 80.f},
+                                                    64.f, Palette::Get(Hue::Glow), {0.5f, 1.f});
   // The card behind them is dark enough; an outline would draw each of these often-changing texts
   // several times a frame.
   slot->textName->outlineDistance = slot->textScore->outlineDistance = 0.f;
@@ -107,10 +94,12 @@ PVPWaitingPanel* BuildWaitingPanel(GameObject* canvas) {
   shade->color = Palette::Get(Hue::Shade);
   shade->raycastTarget = false;
   PVPWaitingPanel* waiting = panel->AddComponent<PVPWaitingPanel>();
-  waiting->statusText = Label(panel, "StatusText", {0.f, 200.f}, {1000.f, 120.f}, 60.f, Color::white());
+  waiting->statusText = BoardTemplates::AddOverlayLabel(panel, "StatusText", {0.f, 200.f}, {1000.f, 120.f},
+                                                        60.f, Color::white());
   waiting->statusText->bestFit = true;
   waiting->statusText->bestFitMinSize = 30.f;
-  waiting->waitText = Label(panel, "WaitText", {0.f, -80.f}, {900.f, 300.f}, 240.f, Palette::Get(Hue::Glow));
+  waiting->waitText = BoardTemplates::AddOverlayLabel(panel, "WaitText", {0.f, -80.f}, {900.f, 300.f},
+                                                      240.f, Palette::Get(Hue::Glow));
   return waiting;
 }
 
@@ -140,8 +129,10 @@ void ScenePVPGame::Build() {
   for (int i = 0; i < PVPGameManager::kSlotCount; ++i) match->userProfile[static_cast<size_t>(i)] = BuildSlot(slots, i);
   match->pvpWaitingPanel = waitingPanel;
   match->afterBackground = afterBackground;
-  match->textScore = Label(column, "Score", {0.f, -400.f}, {600.f, 160.f}, 120.f, Color::white(), {0.5f, 1.f});
-  match->textInfo = Label(column, "InfoText", {0.f, 260.f}, {1000.f, 140.f}, 90.f, Palette::Get(Hue::Glow));
+  match->textScore = BoardTemplates::AddOverlayLabel(column, "Score", {0.f, -400.f}, {600.f, 160.f},
+                                                     120.f, Color::white(), {0.5f, 1.f});
+  match->textInfo = BoardTemplates::AddOverlayLabel(column, "InfoText", {0.f, 260.f}, {1000.f, 140.f},
+                                                    90.f, Palette::Get(Hue::Glow));
 
   canvas->SetActive(true);
   // Fitted as the first frame will draw it, so the board is laid for its final height.

@@ -1,15 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <vector>
 
 #include "app/ComposedParts.h"
-#include "bench/AllocationCounter.h"
 #include "bench/BudgetReport.h"
+#include "bench/FrameTimer.h"
+#include "bench/MixedChart.h"
 #include "bench/ReturningPlayer.h"
 #include "bench/ScratchFolder.h"
 #include "bench/ShortForm.h"
@@ -31,28 +28,6 @@ constexpr double kUpdateBudgetMicros = 300.0;
 constexpr int kMeasuredFrames = 5000;  // 100 s of a run
 constexpr int kShortFormFrames = 50;
 
-// A long chart at 240 BPM in both tempos: short tiles with holds, pairs and wide tiles mixed in,
-// and three tier markers.
-std::filesystem::path WriteLongChart(const std::filesystem::path& folder) {
-  const auto file = folder / "long_run.json";
-  std::ofstream out(file);
-  out << R"({"header": {"name": "Long run", "slow": "240,0", "fast": "240,0"}, "tracks": [{"notes": [)";
-  const char* pitches[] = {"C5", "D5", "E5", "G5", "A4", "F5", "B4"};
-  float time = 0.f;
-  for (int i = 0; i < kChords; ++i) {
-    const char* key = i % 13 == 5 ? "D0" : i % 17 == 9 ? "F0" : "E0";
-    const float duration = i % 9 == 4 ? 0.5f : 0.25f;
-    out << (i ? "," : "") << R"({"name": ")" << key << R"(", "time": )" << time << R"(, "duration": )" << duration
-        << "}";
-    out << R"(,{"name": ")" << pitches[i % 7] << R"(", "time": )" << time << R"(, "duration": )" << duration << "}";
-    if (i == kChords / 4 || i == kChords / 2 || i == kChords - 1) {
-      out << R"(,{"name": "C-1", "time": )" << time << R"(, "duration": 0.25})";
-    }
-    time += duration;
-  }
-  out << "]}]}";
-  return file;
-}
 
 // An autoplayed Crown run of the long chart: the cost of the game's frame once the board is set up.
 void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
@@ -68,7 +43,10 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
   }
   SceneTestSong::Register();
   RegisterComposedParts();
-  SceneTestSong::chartFile = WriteLongChart(folder.path());
+    // A long chart at 240 BPM with three tier markers.
+  const MixedChart chart{"long_run", 240, kChords, 0, 0,
+                         [](int i) { return i == kChords / 4 || i == kChords / 2 || i == kChords - 1; }};
+  SceneTestSong::chartFile = chart.Write(folder.path());
   engine::SceneManager::LoadScene(SceneTestSong::kSceneName);
   engine::GameObject* bot = engine::GameObject::Create("AutoPlayer");
   engine::DontDestroyOnLoad(bot);
@@ -81,27 +59,13 @@ void BM_AutoplayedCrownRunFrame(benchmark::State& state) {
     return;
   }
 
-  std::vector<double> micros;
-  micros.reserve(static_cast<size_t>(state.max_iterations));
-  const size_t before = AllocationCount();
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine.Step();
-    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-  }
-  const size_t allocations = AllocationCount() - before;
-  const bool stillPlaying = GameManager::Instance()->isPlaying;
-
-  std::sort(micros.begin(), micros.end());
-  const double p99 = micros[static_cast<size_t>(static_cast<double>(micros.size() - 1) * 0.99)];
-  state.counters["p99_us"] = p99;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(micros.size());
-  if (!stillPlaying) {
+  const FrameFigures figures = TimeFrames(state, engine);
+  if (!GameManager::Instance()->isPlaying) {
     state.SkipWithError("the run ended during the measured frames");
     return;
   }
-  ReportBudget(state, {{allocations != 0, "frames of a run allocated on the heap"},
-                       {p99 > kUpdateBudgetMicros, "p99 of a run frame over 0.3 ms"}});
+  ReportBudget(state, {{figures.allocations != 0, "frames of a run allocated on the heap"},
+                       {figures.p99Micros > kUpdateBudgetMicros, "p99 of a run frame over 0.3 ms"}});
 }
 BENCHMARK(BM_AutoplayedCrownRunFrame)
     ->Iterations(Sized(kMeasuredFrames, kShortFormFrames))

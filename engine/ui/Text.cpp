@@ -75,6 +75,7 @@ void Text::ReserveText(size_t bytes) {
   text.reserve(bytes);
   wanted_.text.reserve(bytes);
   rendered_.text.reserve(bytes);
+  shown_.reserve(bytes);
 }
 
 void Text::Draw(UiDrawContext& context) {

@@ -1,6 +1,9 @@
 #include "app/soak/HeadlessGame.h"
 
+#include <chrono>
 #include <ostream>
+#include <string>
+#include <thread>
 
 #include "app/ComposedParts.h"
 #include "app/FirstLoadObjectTemplate.h"
@@ -9,6 +12,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ApplicationManager.h"
 #include "game/classic/SceneGame.h"
@@ -44,9 +48,18 @@ bool HeadlessGame::Start(std::ostream& err) {
   SceneGame::Register();
   RegisterFirstLoadObjectTemplate();
   RegisterComposedParts();
-  // The title sounds no notes: it opens at once while the sounds get ready behind it.
   InterfaceSounds::Prepare();
-  InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());
+  // The first run waits behind its loading panel for samples still being made, for as long as the
+  // worker takes in real time; made before the first frame, they leave a soak's frames the same for
+  // the same seed however busy the machine is.
+  InstrumentSamples* samples = InstrumentSamples::Instance();
+  const std::string instrument = PlayerDataManager::Instance()->GetSelectedKeyName();
+  samples->Prepare(instrument);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (samples->IsPreparing(instrument) && std::chrono::steady_clock::now() < deadline) {
+    engine::MainThread::RunPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   engine::SceneManager::LoadScene(SceneTitle::kSceneName);
   return true;
 }

@@ -138,6 +138,12 @@ PopupStyle::StyledButton PopupStyle::SecondaryButton(GameObject* parent, const s
   return MakeButton(parent, name, position, size, Palette::Get(Hue::Violet));
 }
 
+void PopupStyle::AddIcon(const StyledButton& button, std::shared_ptr<engine::Sprite> icon) {
+  Picture(Box("Icon", &button.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}), std::move(icon));
+  button.label->transform().anchoredPosition = {40.f, 0.f};
+  button.label->transform().sizeDelta = {240.f, 110.f};
+}
+
 PopupStyle::StyledButton PopupStyle::CloseButton(GameObject* card) {
   StyledButton made;
   const Vector2 size{kCloseButtonDiameter, kCloseButtonDiameter};

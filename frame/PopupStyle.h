@@ -66,6 +66,8 @@ class PopupStyle {
                                     engine::Vector2 size = kButtonSize);
   static StyledButton SecondaryButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
                                       engine::Vector2 size = kButtonSize);
+  // Puts `icon` on the left of a button of the standard size and moves its label beside it.
+  static void AddIcon(const StyledButton& button, std::shared_ptr<engine::Sprite> icon);
   // A round "x" button on the card's top right corner.
   static StyledButton CloseButton(engine::GameObject* card);
   // A dark pill with the jewel icon and a price label, centred on `position`.

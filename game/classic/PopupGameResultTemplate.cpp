@@ -133,18 +133,12 @@ void PopupGameResult::RegisterTemplate() {
     }
 
     const PopupStyle::StyledButton lobby = PopupStyle::SecondaryButton(card, "LobbyButton", {-215.f, -700.f});
-    PopupStyle::Picture(PopupStyle::Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
-                        ResultArt::Home());
-    lobby.label->transform().anchoredPosition = {40.f, 0.f};
-    lobby.label->transform().sizeDelta = {240.f, 110.f};
+    PopupStyle::AddIcon(lobby, ResultArt::Home());
     texts->SetLangValue(lobby.label, "Popup_Result_Lobby");
     lobby.button->onClick.AddListener([popup] { popup->ExitGameScene(); });
 
     const PopupStyle::StyledButton replay = PopupStyle::PrimaryButton(card, "ReplayButton", {215.f, -700.f});
-    PopupStyle::Picture(PopupStyle::Box("Icon", &replay.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
-                        engine::Resources::LoadSprite(ArtPaths::kReplay));
-    replay.label->transform().anchoredPosition = {40.f, 0.f};
-    replay.label->transform().sizeDelta = {240.f, 110.f};
+    PopupStyle::AddIcon(replay, engine::Resources::LoadSprite(ArtPaths::kReplay));
     texts->SetLangValue(replay.label, "Popup_Result_Replay");
     replay.button->onClick.AddListener([popup] { popup->RestartGame(); });
     popup->firstSelected = replay.button;

@@ -27,9 +27,7 @@ PopupStyle::StyledButton IconButton(GameObject* card, bool primary, const char* 
                                     std::shared_ptr<engine::Sprite> icon, const char* key) {
   const PopupStyle::StyledButton made = primary ? PopupStyle::PrimaryButton(card, name, position)
                                                 : PopupStyle::SecondaryButton(card, name, position);
-  PopupStyle::Picture(PopupStyle::Box("Icon", &made.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}), std::move(icon));
-  made.label->transform().anchoredPosition = {40.f, 0.f};
-  made.label->transform().sizeDelta = {240.f, 110.f};
+  PopupStyle::AddIcon(made, std::move(icon));
   LocalizingStringManager::Instance()->SetLangValue(made.label, key);
   return made;
 }

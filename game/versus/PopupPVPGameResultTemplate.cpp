@@ -79,18 +79,12 @@ void PopupPVPGameResult::RegisterTemplate() {
     for (int place = 1; place <= kPlaceCount; ++place) popup->resultProfiles[static_cast<size_t>(place - 1)] = BuildRow(card, place);
 
     const PopupStyle::StyledButton lobby = PopupStyle::SecondaryButton(card, "LobbyButton", {-215.f, -600.f});
-    PopupStyle::Picture(PopupStyle::Box("Icon", &lobby.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
-                        engine::Resources::LoadSprite(ArtPaths::kHome));
-    lobby.label->transform().anchoredPosition = {40.f, 0.f};
-    lobby.label->transform().sizeDelta = {240.f, 110.f};
+    PopupStyle::AddIcon(lobby, engine::Resources::LoadSprite(ArtPaths::kHome));
     texts->SetLangValue(lobby.label, "Popup_Result_Lobby");
     lobby.button->onClick.AddListener([popup] { popup->GoToLobby(); });
 
     const PopupStyle::StyledButton replay = PopupStyle::PrimaryButton(card, "ReplayButton", {215.f, -600.f});
-    PopupStyle::Picture(PopupStyle::Box("Icon", &replay.image->gameObject(), {-120.f, 0.f}, {70.f, 70.f}),
-                        engine::Resources::LoadSprite(ArtPaths::kReplay));
-    replay.label->transform().anchoredPosition = {40.f, 0.f};
-    replay.label->transform().sizeDelta = {240.f, 110.f};
+    PopupStyle::AddIcon(replay, engine::Resources::LoadSprite(ArtPaths::kReplay));
     texts->SetLangValue(replay.label, "Popup_Result_Replay");
     replay.button->onClick.AddListener([popup] { popup->RestartGame(); });
   });

@@ -28,29 +28,13 @@
 #include "game/classic/TileStart.h"
 #include "services/AdNetworkManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/MarkedChart.h"
 #include "tests/support/game/ProgressListeners.h"
 
 namespace emberglen {
 namespace {
 
-// A chart of short tiles two rows apart, with markers at the given chart times.
-std::string Chart(int chords, const std::vector<float>& markerTimes, const char* slow = "120,10",
-                  const char* fast = "150,10") {
-  nlohmann::json notes = nlohmann::json::array();
-  size_t marker = 0;
-  for (int i = 0; i < chords; ++i) {
-    const float time = 0.5f * static_cast<float>(i);
-    while (marker < markerTimes.size() && markerTimes[marker] <= time) {
-      notes.push_back({{"name", "m-1"}, {"time", markerTimes[marker]}, {"duration", 0}});
-      ++marker;
-    }
-    notes.push_back({{"name", "E0"}, {"time", time}, {"duration", 0.1}});
-    notes.push_back({{"name", "C5"}, {"time", time}, {"duration", 0.1}});
-  }
-  return nlohmann::json{{"header", {{"name", "Test Song"}, {"slow", slow}, {"fast", fast}}},
-                        {"tracks", {{{"notes", notes}}}}}
-      .dump();
-}
+using testing::MarkedChart;
 
 // An ad network that always has an interstitial ready.
 class ReadyAdNetwork : public IAdNetwork {
@@ -174,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Songs, RunThatCannotStart, ::testing::Bool(),
                          });
 
 TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   ASSERT_FALSE(game_->isStartGame);
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(game_->isPlaying);
@@ -198,7 +182,7 @@ TEST_F(ClassicRun, StarRunEndsAtTierThreeWithTwelveJewels) {
 // The analytics learn the run's song, mode, result and tempo from the game as they report it.
 TEST_F(ClassicRun, TheRunIsReportedWithItsSongModeResultAndTempo) {
   testing::StartProgressListeners();
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
   std::map<std::string, nlohmann::json> reported;
@@ -220,7 +204,7 @@ TEST_F(ClassicRun, TheRunIsReportedWithItsSongModeResultAndTempo) {
 }
 
 TEST_F(ClassicRun, CrownGainsCrownsOnlyAfterTheFirstPlayThrough) {
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   TouchStartTile(ModeType::Crown);
   int tierAtFirstClear = -1;
   ASSERT_TRUE(Play([&] {
@@ -236,7 +220,7 @@ TEST_F(ClassicRun, CrownGainsCrownsOnlyAfterTheFirstPlayThrough) {
 }
 
 TEST_F(ClassicRun, AChartWithoutMarkersEndsWithoutTierRewardOrPlayBonus) {
-  Open(Chart(10, {}));
+  Open(MarkedChart(10, {}));
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
   EXPECT_EQ(game_->currentTier, 0);
@@ -245,7 +229,7 @@ TEST_F(ClassicRun, AChartWithoutMarkersEndsWithoutTierRewardOrPlayBonus) {
 }
 
 TEST_F(ClassicRun, GameOverResetsTheTempoButNotTheGoal) {
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   TouchStartTile(ModeType::Star);
   bool stop = false;
   ASSERT_TRUE(Play([&] { return !game_->isPlaying; }, 3000, [&] { return stop = stop || game_->currentTier >= 1; }));
@@ -301,7 +285,7 @@ class ClassicRunPause : public ClassicRun, public ::testing::WithParamInterface<
 };
 
 TEST_P(ClassicRunPause, LaysARestartTileAndGoesOnAtTheTempoReached) {
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->currentScore >= 4; }));
   const float tempo = board_->currentBPM;
@@ -331,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClassicRunPause, ::testing::Values(PauseBy::Focus
                          [](const auto& info) { return info.param == PauseBy::FocusLoss ? "FocusLoss" : "BackKey"; });
 
 TEST_F(ClassicRun, ScoreLabelAndBackgroundFollowTheRun) {
-  Open(Chart(24, {2.f, 5.f, 8.f}));
+  Open(MarkedChart(24, {2.f, 5.f, 8.f}));
   EXPECT_EQ(game_->ingameStateUI->textScore->text, "0");
   EXPECT_FLOAT_EQ(game_->afterBackground->color.a, 0.f);
   EXPECT_NEAR(game_->selectInstrumentPanel->anchorMin.y, 1080.f / 4.f * 1.76551f * 2.f / 1920.f, 1e-3f);
@@ -345,7 +329,7 @@ TEST_F(ClassicRun, ScoreLabelAndBackgroundFollowTheRun) {
 TEST_F(ClassicRun, InterstitialAfterEvenPlaysAndReplayFromTheResult) {
   int shown = 0;
   AdNetworkManager::Instance()->adNetwork = std::make_unique<ReadyAdNetwork>(&shown);
-  Open(Chart(8, {}));
+  Open(MarkedChart(8, {}));
   TouchStartTile(ModeType::Star);
   ASSERT_TRUE(Play([&] { return game_->isEndGame; }));
   EXPECT_EQ(shown, 0) << "the first play of the session shows no interstitial";

@@ -36,28 +36,12 @@
 #include "services/IAdNetwork.h"
 #include "song/Song.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/MarkedChart.h"
 
 namespace emberglen {
 namespace {
 
-// A chart of `chords` short tiles half a beat apart, with tier markers at the given chart times,
-// Crown at 150 with steps of 10.
-std::string Chart(int chords, const std::vector<float>& markerTimes) {
-  nlohmann::json notes = nlohmann::json::array();
-  size_t marker = 0;
-  for (int i = 0; i < chords; ++i) {
-    const float time = 0.5f * static_cast<float>(i);
-    while (marker < markerTimes.size() && markerTimes[marker] <= time) {
-      notes.push_back({{"name", "m-1"}, {"time", markerTimes[marker]}, {"duration", 0}});
-      ++marker;
-    }
-    notes.push_back({{"name", "E0"}, {"time", time}, {"duration", 0.1}});
-    notes.push_back({{"name", "C5"}, {"time", time}, {"duration", 0.1}});
-  }
-  return nlohmann::json{{"header", {{"name", "Test Song"}, {"slow", "120,10"}, {"fast", "150,10"}}},
-                        {"tracks", {{{"notes", notes}}}}}
-      .dump();
-}
+using testing::MarkedChart;
 
 // An ad network whose videos are always watched to their end.
 class WatchedAdNetwork : public IAdNetwork {
@@ -144,7 +128,7 @@ class SpeedRun : public engine::testing::EngineFixture {
 };
 
 TEST_F(SpeedRun, TheReadyScreenLaysOneTwoColumnStartTileWithoutATempo) {
-  AddSong(0, Difficulty::Hard, Chart(24, {2.f, 5.f, 8.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(24, {2.f, 5.f, 8.f}));
   Open();
   std::vector<BoardTile*> starts;
   for (BoardTile* tile : board_->createdTile) {
@@ -170,8 +154,8 @@ TEST_F(SpeedRun, TheReadyScreenLaysOneTwoColumnStartTileWithoutATempo) {
 
 // The next song follows on the same board at the tempo reached, after one empty screen.
 TEST_F(SpeedRun, AFinishedChartBringsTheNextSongAfterOneEmptyScreen) {
-  AddSong(0, Difficulty::Hard, Chart(16, {2.f, 3.f, 4.f}));
-  AddSong(1, Difficulty::Easy, Chart(4, {}));
+  AddSong(0, Difficulty::Hard, MarkedChart(16, {2.f, 3.f, 4.f}));
+  AddSong(1, Difficulty::Easy, MarkedChart(4, {}));
   Open();
   Bot();
   std::set<TileType> kinds;
@@ -211,7 +195,7 @@ TEST_F(SpeedRun, AFinishedChartBringsTheNextSongAfterOneEmptyScreen) {
 // Past the third tier row of the first song, the steps wrap to its first row: every further fully
 // cleared row gains a tier and a tempo step.
 TEST_F(SpeedRun, AfterTheThirdTierRowEveryClearedRowStepsTheTempo) {
-  AddSong(0, Difficulty::Hard, Chart(16, {2.f, 3.f, 4.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(16, {2.f, 3.f, 4.f}));
   Open();
   Bot();
   ASSERT_TRUE(StepUntil([&] { return run_->songCompleteCount == 1; }, 6000));
@@ -231,7 +215,7 @@ TEST(SpeedUpStep, FourBands) {
 }
 
 TEST_F(SpeedRun, AnEarlyMissPaysTwoJewelsAndSixWithTheAdvert) {
-  AddSong(0, Difficulty::Hard, Chart(24, {6.f, 8.f, 10.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(24, {6.f, 8.f, 10.f}));
   AdNetworkManager::Instance()->adNetwork = std::make_unique<WatchedAdNetwork>();
   Open();
   const int jewels = PlayerDataManager::Instance()->GetOwnJewel();
@@ -253,7 +237,7 @@ TEST_F(SpeedRun, AnEarlyMissPaysTwoJewelsAndSixWithTheAdvert) {
 // The badge marks a best equalled or beaten (stored before the popup opens); the comment shows
 // only without it.
 TEST_F(SpeedRun, TheBestBadgeShowsForAnEqualOrBetterScore) {
-  AddSong(0, Difficulty::Hard, Chart(24, {6.f, 8.f, 10.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(24, {6.f, 8.f, 10.f}));
   Open();
   ASSERT_TRUE(PlayUntilTheResult(5));
   PopupSpeedChallengeResult& result = *Result();
@@ -267,7 +251,7 @@ TEST_F(SpeedRun, TheBestBadgeShowsForAnEqualOrBetterScore) {
 }
 
 TEST_F(SpeedRun, TheWorldRecordNeverShowsLessThanTheOwnBest) {
-  AddSong(0, Difficulty::Hard, Chart(24, {2.f, 5.f, 8.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(24, {2.f, 5.f, 8.f}));
   for (const auto& [best, shown] : {std::pair{3.5f, "18.18"}, {25.25f, "25.25"}}) {
     PlayerDataManager::Instance()->userData.speedChallangeScore = best;
     Open();
@@ -277,7 +261,7 @@ TEST_F(SpeedRun, TheWorldRecordNeverShowsLessThanTheOwnBest) {
 }
 
 TEST_F(SpeedRun, BackFromTheResultLeavesForTheLobby) {
-  AddSong(0, Difficulty::Hard, Chart(24, {6.f, 8.f, 10.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(24, {6.f, 8.f, 10.f}));
   Open();
   ApplicationManager::Instance();  // the back key's reader
   ASSERT_TRUE(PlayUntilTheResult(5));
@@ -292,7 +276,7 @@ TEST_F(SpeedRun, BackFromTheResultLeavesForTheLobby) {
 // Paused in the empty screen between two songs, the run resumes at the next song's first rows:
 // the restart tile lies on the board and the score stays.
 TEST_F(SpeedRun, APauseBetweenTwoSongsResumesAtTheNextSong) {
-  AddSong(0, Difficulty::Hard, Chart(16, {2.f, 3.f, 4.f}));
+  AddSong(0, Difficulty::Hard, MarkedChart(16, {2.f, 3.f, 4.f}));
   Open();
   Bot();
   ASSERT_TRUE(StepUntil([&] { return run_->songCompleteCount == 1; }, 6000));
@@ -313,15 +297,15 @@ TEST_F(SpeedRun, APauseBetweenTwoSongsResumesAtTheNextSong) {
 }
 
 TEST_F(SpeedRun, WithoutAHardSongTheModeGoesBackToTheLobby) {
-  AddSong(3, Difficulty::Easy, Chart(8, {1.f, 2.f, 3.f}));
+  AddSong(3, Difficulty::Easy, MarkedChart(8, {1.f, 2.f, 3.f}));
   Open();
   EXPECT_TRUE(LogContains("no Hard song"));
   EXPECT_EQ(SceneControlManager::currentSceneType, SceneType::Lobby);
 }
 
 TEST_F(SpeedRun, AHardSongAmongGappedIdsIsFound) {
-  AddSong(7, Difficulty::Easy, Chart(8, {1.f, 2.f, 3.f}));
-  AddSong(40, Difficulty::Hard, Chart(8, {1.f, 2.f, 3.f}));
+  AddSong(7, Difficulty::Easy, MarkedChart(8, {1.f, 2.f, 3.f}));
+  AddSong(40, Difficulty::Hard, MarkedChart(8, {1.f, 2.f, 3.f}));
   Open();
   ASSERT_NE(SpeedChallengeGameManager::currentSong, nullptr);
   EXPECT_EQ(SpeedChallengeGameManager::currentSong->id, 40);

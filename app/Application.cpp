@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ComposedParts.h"
 #include "app/DataCheckCommand.h"
+#include "app/FirstFrameReport.h"
 #include "app/FirstLoadObjectTemplate.h"
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
@@ -170,6 +171,7 @@ int Main(int argc, char** argv) {
   IRVManager::StartChecking(cl.offline);
   if (!GameDataReady()) return 1;
   if (!OpenFirstScene(cl)) return 2;
+  if (cl.reportFirstFrame) FirstFrameReport::Begin();
 
   std::optional<int> frames = cl.frames;
   if (!cl.screenshot.empty()) {

@@ -41,6 +41,7 @@ std::string UsageText() {
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
          "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
          "  --offline           behave as if the machine had no network\n"
+         "  --report-first-frame  print \"first-frame-ns N\" (the steady clock) once the first frame is presented\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
          "                      (default: 540x960, shrunk to fit the desktop)\n"
          "\n"
@@ -191,6 +192,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--offline") {
       o.offline = true;
+    } else if (arg == "--report-first-frame") {
+      o.reportFirstFrame = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {
       if (i + 1 >= args.size()) {
         result.error = arg + " needs a value";

@@ -36,6 +36,7 @@ struct CommandLine {
   int audioBufferFrames = 128;   // frames per audio device buffer: smaller answers touches sooner
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
+  bool reportFirstFrame = false;  // print the steady clock when the first frame has been presented
   int runs = 0;                  // "soak": the classic runs to play
   // The window's size (or the headless screen's), in window coordinates; none: the portrait default.
   std::optional<WindowSize> window;

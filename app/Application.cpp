@@ -13,10 +13,8 @@
 #include "app/PlayCommand.h"
 #include "app/ShowcaseScene.h"
 #include "app/SoakCommand.h"
-#include "app/SoundLoadingStep.h"
+#include "app/StartupPreparation.h"
 #include "data/ArtPaths.h"
-#include "data/GameDataManager.h"
-#include "data/PlayerDataManager.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
@@ -35,8 +33,6 @@
 #include "lobby/SceneLobby.h"
 #include "services/IRVManager.h"
 #include "services/SceneTitle.h"
-#include "song/InstrumentSamples.h"
-#include "song/InterfaceSounds.h"
 #include "song/SongParser.h"
 
 namespace emberglen::app {
@@ -56,6 +52,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
+  desktop.openAudio = false;  // opened behind the first frame
   desktop.icon = engine::Resources::root() / (std::string(ArtPaths::kWindowIcon) + ".png");
   if (cl.window) {
     desktop.width = cl.window->width;
@@ -82,11 +79,11 @@ void RegisterScenes() {
   RegisterComposedParts();
 }
 
-// Scenes that sound no notes open at once; the sounds get ready behind them.
+// Scenes that sound no notes open at once, built now so that the first frame presented is theirs;
+// the sounds get ready behind them.
 void OpenAtOnce(const std::string& scene) {
-  InterfaceSounds::Prepare();
-  InstrumentSamples::Instance()->Prepare(PlayerDataManager::Instance()->GetSelectedKeyName());
   engine::SceneManager::LoadScene(scene);
+  engine::SceneManager::ApplyPendingLoad();
 }
 
 // The desktop's lane keys play every run; the bot plays when asked, and what it plays is not the
@@ -105,8 +102,10 @@ void AddPlayers(const CommandLine& cl) {
 }
 
 // The scene to open first (the title unless --scene names another) and the input that plays it.
-// Returns false with a message when the options name something that cannot be opened.
-bool OpenFirstScene(const CommandLine& cl) {
+// A scene that plays notes is left in `sceneAfterSounds`, for the preparation to open once the
+// sounds are ready. Returns false with a message when the options name something that cannot be
+// opened.
+bool OpenFirstScene(const CommandLine& cl, std::string* sceneAfterSounds) {
   RegisterScenes();
   if (cl.scene.empty() || cl.scene == SceneTitle::kSceneName || cl.scene == kShowcaseScene) {
     OpenAtOnce(cl.scene.empty() ? SceneTitle::kSceneName : cl.scene);
@@ -124,17 +123,9 @@ bool OpenFirstScene(const CommandLine& cl) {
     std::cerr << "emberglen: no scene named '" << cl.scene << "'\n";
     return false;
   }
-  SoundLoadingStep::Begin(cl.scene);
+  *sceneAfterSounds = cl.scene;
   AddPlayers(cl);
   return true;
-}
-
-// The game cannot run without its required tables: name what is wrong instead of failing later.
-bool GameDataReady() {
-  const GameDataManager& data = *GameDataManager::Instance();
-  for (const std::string& problem : data.requiredTableProblems)
-    std::cerr << "emberglen: game data: " << problem << "\n";
-  return data.HasRequiredTables();
 }
 
 }  // namespace
@@ -158,6 +149,7 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<engine::Backend> backend = MakeBackend(cl);
   if (!backend) return 1;
+  engine::Backend* desktop = cl.headless ? nullptr : backend.get();
 
   engine::EngineOptions options;
   options.platform.dataFolder = cl.dataDir;
@@ -169,9 +161,18 @@ int Main(int argc, char** argv) {
 
   ApplicationManager::OnApplicationStart();
   IRVManager::StartChecking(cl.offline);
-  if (!GameDataReady()) return 1;
-  if (!OpenFirstScene(cl)) return 2;
+  StartupPreparation::Steps steps;
+  if (!OpenFirstScene(cl, &steps.sceneAfterSounds)) return 2;
   if (cl.reportFirstFrame) FirstFrameReport::Begin();
+  bool dataMissing = false;
+  steps.openAudio = [desktop, frames = cl.audioBufferFrames] {
+    if (desktop) engine::OpenDesktopAudio(*desktop, frames);
+  };
+  steps.dataMissing = [&dataMissing, &game] {
+    dataMissing = true;
+    game.Quit();
+  };
+  StartupPreparation::Begin(std::move(steps));
 
   std::optional<int> frames = cl.frames;
   if (!cl.screenshot.empty()) {
@@ -179,6 +180,7 @@ int Main(int argc, char** argv) {
     game.ScheduleScreenshot(*frames, cl.screenshot);
   }
   game.Run(frames);
+  if (dataMissing) return 1;
   if (!cl.screenshot.empty() && !std::filesystem::exists(cl.screenshot)) {
     std::cerr << "emberglen: the screenshot could not be written to " << cl.screenshot << "\n";
     return 1;

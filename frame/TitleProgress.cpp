@@ -30,7 +30,10 @@ engine::Image* Bar(GameObject* o, engine::Color color) {
   return image;
 }
 
-float Fraction() { return InstrumentSamples::HasInstance() ? InstrumentSamples::Instance()->PreparedFraction() : 1.f; }
+float Fraction() {
+  if (const std::optional<float> startup = TitleProgress::startupFraction.Ask()) return *startup;
+  return InstrumentSamples::HasInstance() ? InstrumentSamples::Instance()->PreparedFraction() : 1.f;
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 // alternating, so both see the same machine load. The clock starts just before the process is
 // spawned and stops at the moment the child says its first present returned (both print
 // "first-frame-ns N" from the same monotonic clock); what a process does after that is not timed.
+// The game's caches are the ones measured: Mesa's shader cache is the system's, shared by every
+// run and filled by an untimed first run, as it is on a machine that has shown any window before.
 //
 // usage: emberglen_startup_timer [--runs N] [--cold] [--warm-frames N] BARE GAME
 //   --cold          every game run gets a fresh data folder and sample cache
@@ -33,9 +35,10 @@ long long NowNs() {
       .count();
 }
 
-// Runs `args` with XDG_CACHE_HOME at `cache` and its log lines dropped; returns the milliseconds from spawn to the child's
+// Runs `args` with XDG_CACHE_HOME at `cache`, Mesa's shader cache in `shaders` and its log lines
+// dropped; returns the milliseconds from spawn to the child's
 // first present, or none when it reported none or failed.
-std::optional<double> TimeOne(const std::vector<std::string>& args, const fs::path& cache) {
+std::optional<double> TimeOne(const std::vector<std::string>& args, const fs::path& cache, const fs::path& shaders) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -43,10 +46,11 @@ std::optional<double> TimeOne(const std::vector<std::string>& args, const fs::pa
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env{"XDG_CACHE_HOME=" + cache.string()};
+  std::vector<std::string> env{"XDG_CACHE_HOME=" + cache.string(), "MESA_SHADER_CACHE_DIR=" + shaders.string()};
   for (char** e = environ; *e; ++e) {
-    if (std::string_view(*e).starts_with("XDG_CACHE_HOME=")) continue;
-    env.emplace_back(*e);
+    const std::string_view entry(*e);
+    if (entry.starts_with("XDG_CACHE_HOME=") || entry.starts_with("MESA_SHADER_CACHE_DIR=")) continue;
+    env.emplace_back(entry);
   }
   std::vector<char*> envp, argv;
   for (std::string& e : env) envp.push_back(e.data());
@@ -130,24 +134,29 @@ int main(int argc, char** argv) {
   auto gameArgs = [&](const fs::path& data) {
     return std::vector<std::string>{game, "--frames", "1", "--report-first-frame", "--data-dir", data.string()};
   };
-  if (!cold) {
-    // One longer run first, so every timed run finds the samples and the saved data in place.
+  const fs::path shaders = scratch / "shaders";
+  {
+    // One longer run first: warm, every timed run finds the samples and the saved data in place;
+    // cold, only the shader cache is kept.
+    const fs::path warmUpRun = cold ? scratch / "warm-up" : scratch;
     std::vector<std::string> warmUp{game, "--frames", std::to_string(warmFrames), "--report-first-frame",
-                                    "--data-dir", (scratch / "data").string()};
-    if (!TimeOne(warmUp, scratch / "cache")) {
+                                    "--data-dir", (warmUpRun / "data").string()};
+    if (!TimeOne(warmUp, warmUpRun / "cache", shaders) || !TimeOne({bare}, scratch / "bare-cache", shaders)) {
       std::fprintf(stderr, "emberglen_startup_timer: the warm-up run of %s failed\n", game.c_str());
       return 1;
     }
     size_t cached = 0;
-    for (const auto& entry : fs::directory_iterator(scratch / "cache" / "emberglen" / "samples")) cached += entry.is_regular_file();
-    std::printf("warm: %zu sample sets cached\n", cached);
+    for (const auto& entry : fs::directory_iterator(warmUpRun / "cache" / "emberglen" / "samples"))
+      cached += entry.is_regular_file();
+    std::printf("warm-up: %zu sample sets cached%s\n", cached, cold ? " (dropped for the timed runs)" : "");
+    if (cold) fs::remove_all(warmUpRun);
   }
 
   std::vector<double> bareMs, gameMs;
   for (int i = 0; i < runs; ++i) {
-    const std::optional<double> b = TimeOne({bare}, scratch / "bare-cache");
+    const std::optional<double> b = TimeOne({bare}, scratch / "bare-cache", shaders);
     const fs::path run = cold ? scratch / ("cold-" + std::to_string(i)) : scratch;
-    const std::optional<double> g = TimeOne(gameArgs(run / "data"), run / "cache");
+    const std::optional<double> g = TimeOne(gameArgs(run / "data"), run / "cache", shaders);
     if (!b || !g) {
       std::fprintf(stderr, "emberglen_startup_timer: run %d of %s failed\n", i, b ? game.c_str() : bare.c_str());
       return 1;

@@ -16,10 +16,18 @@ struct DesktopOptions {
   std::filesystem::path icon;  // a PNG for the window's icon; none: the system's default
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 128;  // asked of the audio device at 48 kHz; smaller answers touches sooner
+  // false: the window comes up silent and OpenDesktopAudio installs the device later, so a slow
+  // sound system does not hold up the first frame.
+  bool openAudio = true;
 };
 
 // The windowed backend for desktops. Nullptr, with a reason in `error`, when no window can be
 // opened (no display, video driver failure).
 std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options, std::string* error);
+
+// Opens the audio device a backend made with openAudio = false and installs it (or a silent one
+// when there is no sound system). Before any clip is registered: clips are prepared for the device
+// installed when they arrive.
+void OpenDesktopAudio(Backend& desktop, int audioBufferFrames);
 
 }  // namespace engine

@@ -76,6 +76,10 @@ std::unique_ptr<Backend> CreateDesktopBackend(const DesktopOptions& options, std
   return SdlBackend::Create(options, error);
 }
 
+void OpenDesktopAudio(Backend& desktop, int audioBufferFrames) {
+  static_cast<SdlBackend&>(desktop).SetAudioDevice(SdlMixerAudioDevice::OpenOrSilent(audioBufferFrames));
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, std::string* error) {
   auto fail = [error](std::string message) -> std::unique_ptr<SdlBackend> {
     if (error) *error = std::move(message);
@@ -123,7 +127,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
   std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer));
-  backend->SetAudioDevice(SdlMixerAudioDevice::OpenOrSilent(options.audioBufferFrames));
+  if (options.openAudio) OpenDesktopAudio(*backend, options.audioBufferFrames);
   return backend;
 }
 

@@ -65,5 +65,18 @@ TEST(TitleScreenshot, TitleAndVersionAreDrawn) {
   fs::remove_all(folder);
 }
 
+// The title is built before the first frame: the very first frame presented shows it, not a blank
+// window waiting for the scene.
+TEST(TitleScreenshot, TheFirstFramePresentedIsTheTitle) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
+  const fs::path folder = engine::testing::MakeTempFolder("emberglen-title-first");
+  const fs::path png = folder / "first.png";
+  ASSERT_EQ(RunGame({"--screenshot", png.string(), "--frames", "1", "--data-dir", (folder / "data").string()}), 0);
+  const auto image = engine::LoadImageFile(png);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_GT(GoldPixels(*image, 210, 330), 2000) << "the game's title";
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace emberglen::app

@@ -91,6 +91,25 @@ struct SdlTextEngine::Impl {
     return nullptr;
   }
 
+  // A script's faces in the chain's order, opened only as far as a glyph needs: a fallback face
+  // (the large CJK collection above all) costs milliseconds a size to open.
+  struct Candidates {
+    std::vector<FontFace> faces;
+    size_t tried = 0;
+    std::vector<TTF_Font*> fonts;
+  };
+
+  // Opens the next face of `c` that opens; false when none is left.
+  bool OpenNext(Candidates& c, int pixelSize) {
+    while (c.tried < c.faces.size()) {
+      if (TTF_Font* font = Open(c.faces[c.tried++], pixelSize)) {
+        c.fonts.push_back(font);
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Splits one line into runs of a single face and script. Spaces, digits and punctuation join the
   // script before them (or after, at the start), combining marks stay with their base.
   std::vector<Run> Runs(std::string_view line, const TextRequest& request, int pixelSize,
@@ -118,31 +137,28 @@ struct SdlTextEngine::Impl {
       else carried = item.script;
     }
 
-    std::map<Script, std::vector<TTF_Font*>> candidates;
+    std::map<Script, Candidates> candidates;
     std::vector<Run> runs;
     TTF_Font* previous = nullptr;
     for (const Item& item : items) {
       auto [it, fresh] = candidates.try_emplace(item.script);
+      Candidates& c = it->second;
       if (fresh) {
-        for (const FontFace& face : chain.FacesFor(item.script, request.font, request.language)) {
-          if (TTF_Font* font = Open(face, pixelSize)) it->second.push_back(font);
-        }
+        c.faces = chain.FacesFor(item.script, request.font, request.language);
+        OpenNext(c, pixelSize);
       }
-      const std::vector<TTF_Font*>& fonts = it->second;
-      if (fonts.empty()) continue;
+      if (c.fonts.empty()) continue;
       TTF_Font* chosen = nullptr;
       if (ScriptOf(item.cp) == Script::Inherited && previous) {
         chosen = previous;
       } else {
-        for (TTF_Font* font : fonts) {
-          if (TTF_GlyphIsProvided32(font, item.cp)) {
-            chosen = font;
-            break;
-          }
+        for (size_t i = 0; !chosen; ++i) {
+          if (i == c.fonts.size() && !OpenNext(c, pixelSize)) break;
+          if (TTF_GlyphIsProvided32(c.fonts[i], item.cp)) chosen = c.fonts[i];
         }
       }
       if (!chosen) {
-        chosen = fonts.front();
+        chosen = c.fonts.front();
         if (missing && !DrawsNothing(item.cp) &&
             std::find(missing->begin(), missing->end(), item.cp) == missing->end()) {
           missing->push_back(item.cp);

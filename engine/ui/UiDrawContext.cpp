@@ -77,10 +77,13 @@ void UiDrawContext::AddQuad(Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, 
   const size_t first = vertices_.size();
   vertices_.resize(first + 4);
   Vertex* v = &vertices_[first];
-  v[0] = {toPixels_.Apply(lo), color, uvLo};
-  v[1] = {toPixels_.Apply({hi.x, lo.y}), color, {uvHi.x, uvLo.y}};
-  v[2] = {toPixels_.Apply(hi), color, uvHi};
-  v[3] = {toPixels_.Apply({lo.x, hi.y}), color, {uvLo.x, uvHi.y}};
+  // Own space has y up, so (lo.x, hi.y) lands top-left on the screen. With the shared diagonal from
+  // top-left to bottom-right, SDL's software renderer copies the quad as a rectangle instead of
+  // rasterising two triangles, several times faster.
+  v[0] = {toPixels_.Apply({lo.x, hi.y}), color, {uvLo.x, uvHi.y}};
+  v[1] = {toPixels_.Apply(hi), color, uvHi};
+  v[2] = {toPixels_.Apply({hi.x, lo.y}), color, {uvHi.x, uvLo.y}};
+  v[3] = {toPixels_.Apply(lo), color, uvLo};
   const int a = static_cast<int>(first);
   const size_t at = indices_.size();
   indices_.resize(at + 6);

@@ -20,6 +20,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f,
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   // Untextured geometry uses the draw blend mode; textures get theirs when made.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -94,7 +96,12 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
   converted_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    converted_[i] = SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
+    // The software renderer copies rectangular quads to whole-pixel rectangles, cutting fractions
+    // off: neighbouring pieces of a nine-slice would leave a pixel's gap between them. Rounding
+    // every corner first makes shared edges meet.
+    const SDL_FPoint at = snapToPixels_ ? SDL_FPoint{std::round(v.position.x), std::round(v.position.y)}
+                                        : SDL_FPoint{v.position.x, v.position.y};
+    converted_[i] = SDL_Vertex{at,
                                SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                                SDL_FPoint{v.uv.x, v.uv.y}};
   }

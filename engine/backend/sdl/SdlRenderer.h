@@ -37,6 +37,7 @@ class SdlRenderer : public IRenderer {
   SDL_Renderer* renderer_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
   std::vector<SDL_Vertex> converted_;
+  bool snapToPixels_ = false;
   TextureId next_ = 1;
 };
 

@@ -145,7 +145,7 @@ TEST_F(AtlasDrawTest, LoadedPicturesShareAPageAndAScreenOfThemDrawsInOneCall) {
     const char* path = i % 2 ? "Art/engine/rounded-32" : plain[i / 2 % 3];
     auto sprite = Resources::LoadSprite(path);
     ASSERT_NE(sprite, nullptr) << path;
-    auto* image = MakeChild(&canvas->gameObject(), "Image " + std::to_string(i), {i * 80.f, i * 100.f, 300.f, 200.f})
+    auto* image = MakeChild(&canvas->gameObject(), "Image " + std::to_string(i), {i * 60.f, i * 120.f, 300.f, 200.f})
                       ->AddComponent<Image>();
     image->sprite = sprite;
     image->type = i % 2 ? Image::Type::Sliced : Image::Type::Simple;

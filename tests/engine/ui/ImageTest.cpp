@@ -214,5 +214,27 @@ TEST_F(ImageGeometry, PackedSpriteSamplesOnlyItsRegionOfThePage) {
   }
 }
 
+TEST_F(ImageGeometry, WhatLiesOffTheScreenIsCutAwayWithItsTexture) {
+  image->sprite = MakeSprite(8, 8);
+  // Half of it left of the screen: the left half of the picture goes with it.
+  image->transform().anchoredPosition = {-200.f, 100.f};
+  auto points = Draw();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(Bounds(points), (Rect{0.f, 100.f, 200.f, 200.f}));
+  std::vector<Vector2> uvs;
+  for (const Vertex& v : recorder.calls[0].vertices) uvs.push_back(v.uv);
+  EXPECT_EQ(Rect::Enclosing(uvs), (Rect{0.5f, 0.f, 0.5f, 1.f}));
+
+  image->transform().anchoredPosition = {100.f, 2000.f};
+  Draw();
+  EXPECT_TRUE(recorder.calls.empty()) << "wholly above the screen, nothing is drawn";
+
+  // Turned a little, it keeps its whole shape: only rectangles on the screen's axes are cut.
+  image->transform().anchoredPosition = {-200.f, 100.f};
+  image->transform().localRotation = 10.f;
+  points = Draw();
+  EXPECT_LT(Bounds(points).x, -150.f);
+}
+
 }  // namespace
 }  // namespace engine

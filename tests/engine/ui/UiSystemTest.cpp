@@ -130,7 +130,7 @@ TEST_F(UiSystemDraw, RectMasksIntersectAndClipInOutputPixels) {
   viewport->AddComponent<RectMask>();
   GameObject* inner = MakeChild(viewport, "Inner", {200.f, -100.f, 400.f, 400.f});
   inner->AddComponent<RectMask>();
-  MakeChild(inner, "Clipped", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
+  MakeChild(inner, "Clipped", {0.f, 150.f, 50.f, 50.f})->AddComponent<Image>();
   MakeChild(viewport, "ViewportOnly", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
   MakeChild(&canvas->gameObject(), "Free", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
   Step();

@@ -25,6 +25,8 @@ class IRenderer {
 
   // Straight-alpha RGBA8 pixels, top row first.
   virtual TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) = 0;
+  // Replaces a w x h block of the texture whose top-left pixel is (x, y); pixels as above.
+  virtual void UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
   virtual void BeginFrame(Color clear) = 0;

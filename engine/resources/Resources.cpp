@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/GuardedJson.h"
+#include "engine/resources/TextureAtlas.h"
 #include "engine/resources/WavDecoder.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ struct State {
   std::mutex mutex;
   fs::path rootOverride;
   PathMap<std::shared_ptr<Sprite>> sprites;
+  // Pictures share its pages, so a screen of them draws in few batches. Main thread only.
+  std::unique_ptr<TextureAtlas> atlas;
   std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> registered;
@@ -138,11 +141,13 @@ void PrepareForPlay(const std::shared_ptr<const AudioClip>& clip) {
 
 void DropCaches(bool registeredToo) {
   PathMap<std::shared_ptr<Sprite>> sprites;
+  std::unique_ptr<TextureAtlas> atlas;
   std::unordered_map<std::string, std::shared_ptr<const NamedColors>> palettes;
   std::unordered_map<std::string, std::shared_ptr<const AudioClip>> clips, registered;
   {
     std::lock_guard lock(S().mutex);
     sprites.swap(S().sprites);
+    atlas.swap(S().atlas);
     palettes.swap(S().palettes);
     clips.swap(S().clips);
     if (registeredToo) registered.swap(S().registered);
@@ -204,7 +209,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
     ReportOnce("bad-sprite:" + key, "cannot decode sprite '" + key + "' (" + file->string() + ")");
     return nullptr;
   }
-  auto sprite = Sprite::FromPixels(key, image->width, image->height, image->rgba.data(), ReadBorder(*file, path));
+  if (!S().atlas) S().atlas = std::make_unique<TextureAtlas>();
+  auto sprite = S().atlas->Add(key, *image, ReadBorder(*file, path));
   std::lock_guard lock(S().mutex);
   S().sprites[key] = sprite;
   return sprite;

@@ -31,7 +31,16 @@ std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width, int heig
 std::shared_ptr<Sprite> Sprite::Rescaled(std::shared_ptr<Sprite> source, float pixelsPerUnit) {
   auto sprite = std::make_shared<Sprite>(source->name_, source->texture_, source->width_, source->height_, source->border_);
   sprite->pixelsPerUnit_ = pixelsPerUnit > 0.f ? pixelsPerUnit : 1.f;
+  sprite->uvRect_ = source->uvRect_;
   sprite->source_ = std::move(source);
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Region(std::shared_ptr<Sprite> page, std::string name, int width, int height, Rect uv,
+                                       SpriteBorder border) {
+  auto sprite = std::make_shared<Sprite>(std::move(name), page->texture_, width, height, border);
+  sprite->uvRect_ = uv;
+  sprite->source_ = std::move(page);
   return sprite;
 }
 

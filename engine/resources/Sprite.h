@@ -28,6 +28,10 @@ class Sprite {
   // The same picture shown at `pixelsPerUnit` sprite pixels per canvas unit, sharing the texture
   // (and keeping `source` alive): one large shape serves every smaller size with sharp corners.
   static std::shared_ptr<Sprite> Rescaled(std::shared_ptr<Sprite> source, float pixelsPerUnit);
+  // A width x height picture lying at `uv` (texture fractions, v down) in `page`'s texture, which it
+  // keeps alive: how an atlas hands out its pictures.
+  static std::shared_ptr<Sprite> Region(std::shared_ptr<Sprite> page, std::string name, int width, int height,
+                                        Rect uv, SpriteBorder border = {});
 
   const std::string& name() const { return name_; }
   TextureId texture() const { return texture_; }
@@ -37,6 +41,12 @@ class Sprite {
   const SpriteBorder& border() const { return border_; }
   // Sprite pixels per canvas unit for the borders and native size; Image multiplies its own in.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Where the picture lies in its texture, as fractions with v down: all of it unless packed.
+  const Rect& uvRect() const { return uvRect_; }
+  // A point of the picture, as fractions from its top-left corner, in texture uv.
+  Vector2 Uv(Vector2 fraction) const {
+    return {uvRect_.x + fraction.x * uvRect_.width, uvRect_.y + fraction.y * uvRect_.height};
+  }
 
  private:
   std::string name_;
@@ -47,7 +57,8 @@ class Sprite {
   int height_;
   SpriteBorder border_;
   float pixelsPerUnit_ = 1.f;
-  // Set on a rescaled view: the sprite that owns the texture.
+  Rect uvRect_{0.f, 0.f, 1.f, 1.f};
+  // Set on a rescaled view or an atlas region: the sprite that owns the texture.
   std::shared_ptr<Sprite> source_;
 };
 

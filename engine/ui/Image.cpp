@@ -10,8 +10,11 @@ namespace {
 
 constexpr float kDegrees = 3.14159265358979f / 180.f;
 
-// Sprite fractions have y up like the rectangle; texture uv has v down.
-Vector2 Uv(float fx, float fy) { return {fx, 1.f - fy}; }
+// Sprite fractions have y up like the rectangle; texture uv has v down, and a packed sprite is
+// only a part of its texture.
+Vector2 Uv(const Sprite* sprite, float fx, float fy) {
+  return sprite ? sprite->Uv({fx, 1.f - fy}) : Vector2{fx, 1.f - fy};
+}
 
 }  // namespace
 
@@ -59,7 +62,7 @@ void Image::Draw(UiDrawContext& context) {
 }
 
 void Image::DrawSimple(UiDrawContext& context, const Rect& r) const {
-  context.AddQuad(r.min(), r.max(), Uv(0.f, 0.f), Uv(1.f, 1.f), context.Tint(color));
+  context.AddQuad(r.min(), r.max(), Uv(sprite.get(), 0.f, 0.f), Uv(sprite.get(), 1.f, 1.f), context.Tint(color));
 }
 
 void Image::DrawSliced(UiDrawContext& context, const Rect& r) const {
@@ -86,8 +89,8 @@ void Image::DrawSliced(UiDrawContext& context, const Rect& r) const {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !fillCenter) continue;
-      context.AddQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, Uv(us[col], vs[row]),
-                      Uv(us[col + 1], vs[row + 1]), tint);
+      context.AddQuad({xs[col], ys[row]}, {xs[col + 1], ys[row + 1]}, Uv(sprite.get(), us[col], vs[row]),
+                      Uv(sprite.get(), us[col + 1], vs[row + 1]), tint);
     }
   }
 }
@@ -114,7 +117,7 @@ void Image::DrawLinearFill(UiDrawContext& context, const Rect& r, float amount) 
       uvHi.y = amount;
     }
   }
-  context.AddQuad(lo, hi, Uv(uvLo.x, uvLo.y), Uv(uvHi.x, uvHi.y), context.Tint(color));
+  context.AddQuad(lo, hi, Uv(sprite.get(), uvLo.x, uvLo.y), Uv(sprite.get(), uvHi.x, uvHi.y), context.Tint(color));
 }
 
 void Image::DrawRadialFill(UiDrawContext& context, const Rect& r, float amount) const {
@@ -130,9 +133,9 @@ void Image::DrawRadialFill(UiDrawContext& context, const Rect& r, float amount) 
     const float cs = std::cos(angle), sn = std::sin(angle);
     const float reach = 0.5f / std::max(std::fabs(cs), std::fabs(sn));
     const float fx = 0.5f + cs * reach, fy = 0.5f + sn * reach;
-    return context.AddVertex({r.x + fx * r.width, r.y + fy * r.height}, tint, Uv(fx, fy));
+    return context.AddVertex({r.x + fx * r.width, r.y + fy * r.height}, tint, Uv(sprite.get(), fx, fy));
   };
-  const int centre = context.AddVertex(r.center(), tint, Uv(0.5f, 0.5f));
+  const int centre = context.AddVertex(r.center(), tint, Uv(sprite.get(), 0.5f, 0.5f));
   int previous = boundary(0.f);
   for (float corner = 45.f; corner < sweep; corner += 90.f) {
     const int next = boundary(corner);

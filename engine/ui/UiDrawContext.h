@@ -64,6 +64,9 @@ class UiDrawContext {
   float alpha_ = 1.f;
   bool clipped_ = false;
   Rect clip_;
+  // Output pixels: all of the output, and the part of it the clip leaves drawable.
+  Rect output_;
+  Rect visible_;
   TextureId texture_ = 0;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

@@ -44,8 +44,12 @@ void EngineFixture::TearDown() {
   std::filesystem::remove_all(dataDir_, ec);
 }
 
+std::unique_ptr<HeadlessBackend> EngineFixture::MakeBackend() {
+  return std::make_unique<HeadlessBackend>(0.02, Vector2{540.f, 960.f});
+}
+
 void EngineFixture::StartEngine() {
-  auto backend = std::make_unique<HeadlessBackend>(0.02, Vector2{540.f, 960.f});
+  auto backend = MakeBackend();
   backend_ = backend.get();
   engine_ = std::make_unique<Engine>(std::move(backend), options_);
   InstallDefaultSystems(*engine_);

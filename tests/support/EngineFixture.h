@@ -62,6 +62,8 @@ class EngineFixture : public ::testing::Test {
   Vector2 referenceResolution_{1080.f, 1920.f};
 
   void RestartEngine();
+  // The backend each engine runs on; a test may hand in a headless one of its own.
+  virtual std::unique_ptr<HeadlessBackend> MakeBackend();
 
  private:
   void StartEngine();

@@ -15,6 +15,7 @@ class HeadlessRenderer : public IRenderer {
  public:
   HeadlessRenderer();
   TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
+  void UpdateTexture(TextureId, int, int, int, int, std::span<const uint8_t>) override {}
   void DestroyTexture(TextureId texture) override;
   void BeginFrame(Color clear) override {
     clear_ = clear;

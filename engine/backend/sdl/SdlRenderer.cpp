@@ -20,6 +20,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f,
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   // Untextured geometry uses the draw blend mode; textures get theirs when made.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -42,6 +44,15 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const uint
   const TextureId id = next_++;
   textures_[id] = texture;
   return id;
+}
+
+void SdlRenderer::UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
+  auto it = textures_.find(texture);
+  if (it == textures_.end() || w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return;
+  const SDL_Rect rect{x, y, w, h};
+  if (SDL_UpdateTexture(it->second, &rect, rgba.data(), w * 4) != 0) {
+    Log::Warning(std::string("cannot update a texture: ") + SDL_GetError());
+  }
 }
 
 void SdlRenderer::DestroyTexture(TextureId texture) {
@@ -81,14 +92,20 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     if (it == textures_.end()) return;
     sdlTexture = it->second;
   }
-  std::vector<SDL_Vertex> converted;
-  converted.reserve(vertices.size());
-  for (const Vertex& v : vertices) {
-    converted.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
-                                   SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                                   SDL_FPoint{v.uv.x, v.uv.y}});
+  // The buffer keeps its capacity, so a steady frame converts without allocating.
+  converted_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    // The software renderer copies rectangular quads to whole-pixel rectangles, cutting fractions
+    // off: neighbouring pieces of a nine-slice would leave a pixel's gap between them. Rounding
+    // every corner first makes shared edges meet.
+    const SDL_FPoint at = snapToPixels_ ? SDL_FPoint{std::round(v.position.x), std::round(v.position.y)}
+                                        : SDL_FPoint{v.position.x, v.position.y};
+    converted_[i] = SDL_Vertex{at,
+                               SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                               SDL_FPoint{v.uv.x, v.uv.y}};
   }
-  if (SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), static_cast<int>(converted.size()), indices.data(),
+  if (SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()), indices.data(),
                          static_cast<int>(indices.size() / 3 * 3)) != 0) {
     Log::Warning(std::string("draw failed: ") + SDL_GetError());
   }

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -20,6 +21,7 @@ class SdlRenderer : public IRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
+  void UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) override;
   void DestroyTexture(TextureId texture) override;
   void BeginFrame(Color clear) override;
   void SetClip(const Rect* pixelRect) override;
@@ -34,6 +36,8 @@ class SdlRenderer : public IRenderer {
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
+  std::vector<SDL_Vertex> converted_;
+  bool snapToPixels_ = false;
   TextureId next_ = 1;
 };
 

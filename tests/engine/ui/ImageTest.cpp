@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -88,8 +90,9 @@ TEST_F(ImageGeometry, SlicedKeepsCornersAtBorderSize) {
     for (float y : {100.f, 104.f, 288.f, 300.f}) EXPECT_TRUE(has({x, y})) << x << "," << y;
   }
   const auto& v = recorder.calls[0].vertices;
-  EXPECT_FLOAT_EQ(v[1].uv.x, 8.f / 32.f) << "the corner's far edge samples the border";
-  EXPECT_FLOAT_EQ(v[1].uv.y, 1.f);
+  // v[2] is the bottom-left corner piece's bottom-right vertex.
+  EXPECT_FLOAT_EQ(v[2].uv.x, 8.f / 32.f) << "the corner's far edge samples the border";
+  EXPECT_FLOAT_EQ(v[2].uv.y, 1.f);
 
   image->pixelsPerUnitMultiplier = 2.f;
   image->fillCenter = false;
@@ -182,6 +185,55 @@ TEST_F(ImageGeometry, RadialFillFansFromTheCentre) {
   points = Draw();
   EXPECT_NEAR(points[1].y, 300.f, 1e-3f);
   EXPECT_NEAR(points[3].x, 100.f, 1e-3f) << "counter-clockwise from the top also reaches the left";
+}
+
+TEST_F(ImageGeometry, PackedSpriteSamplesOnlyItsRegionOfThePage) {
+  // A 16 x 8 picture at (16, 32) of a 64 x 64 page, with a 4-pixel border.
+  const Rect region{0.25f, 0.5f, 0.25f, 0.125f};
+  image->sprite = Sprite::Region(MakeSprite(64, 64), "packed", 16, 8, region, {4.f, 4.f, 4.f, 4.f});
+  image->fillAmount = 0.9f;
+  const Image::Type types[] = {Image::Type::Simple, Image::Type::Sliced, Image::Type::Filled};
+  for (const Image::Type type : types) {
+    image->type = type;
+    image->fillMethod = type == Image::Type::Filled ? Image::FillMethod::Radial360 : Image::FillMethod::Horizontal;
+    Draw();
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    std::vector<Vector2> uvs;
+    for (const Vertex& v : recorder.calls[0].vertices) uvs.push_back(v.uv);
+    const Rect sampled = Rect::Enclosing(uvs);
+    EXPECT_NEAR(sampled.x, region.x, 1e-6f) << static_cast<int>(type);
+    EXPECT_NEAR(sampled.y, region.y, 1e-6f) << static_cast<int>(type);
+    EXPECT_NEAR(sampled.xMax(), region.xMax(), 1e-6f) << static_cast<int>(type);
+    EXPECT_NEAR(sampled.yMax(), region.yMax(), 1e-6f) << static_cast<int>(type);
+    if (type == Image::Type::Sliced) {
+      const bool atBorder = std::any_of(uvs.begin(), uvs.end(), [&](Vector2 uv) {
+        return std::fabs(uv.x - (region.x + 4.f / 64.f)) < 1e-6f && std::fabs(uv.y - (region.y + 4.f / 64.f)) < 1e-6f;
+      });
+      EXPECT_TRUE(atBorder) << "the top-left border ends 4 page pixels into the region";
+    }
+  }
+}
+
+TEST_F(ImageGeometry, WhatLiesOffTheScreenIsCutAwayWithItsTexture) {
+  image->sprite = MakeSprite(8, 8);
+  // Half of it left of the screen: the left half of the picture goes with it.
+  image->transform().anchoredPosition = {-200.f, 100.f};
+  auto points = Draw();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(Bounds(points), (Rect{0.f, 100.f, 200.f, 200.f}));
+  std::vector<Vector2> uvs;
+  for (const Vertex& v : recorder.calls[0].vertices) uvs.push_back(v.uv);
+  EXPECT_EQ(Rect::Enclosing(uvs), (Rect{0.5f, 0.f, 0.5f, 1.f}));
+
+  image->transform().anchoredPosition = {100.f, 2000.f};
+  Draw();
+  EXPECT_TRUE(recorder.calls.empty()) << "wholly above the screen, nothing is drawn";
+
+  // Turned a little, it keeps its whole shape: only rectangles on the screen's axes are cut.
+  image->transform().anchoredPosition = {-200.f, 100.f};
+  image->transform().localRotation = 10.f;
+  points = Draw();
+  EXPECT_LT(Bounds(points).x, -150.f);
 }
 
 }  // namespace

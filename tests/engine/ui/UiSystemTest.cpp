@@ -130,7 +130,7 @@ TEST_F(UiSystemDraw, RectMasksIntersectAndClipInOutputPixels) {
   viewport->AddComponent<RectMask>();
   GameObject* inner = MakeChild(viewport, "Inner", {200.f, -100.f, 400.f, 400.f});
   inner->AddComponent<RectMask>();
-  MakeChild(inner, "Clipped", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
+  MakeChild(inner, "Clipped", {0.f, 150.f, 50.f, 50.f})->AddComponent<Image>();
   MakeChild(viewport, "ViewportOnly", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
   MakeChild(&canvas->gameObject(), "Free", {0.f, 0.f, 50.f, 50.f})->AddComponent<Image>();
   Step();
@@ -159,8 +159,9 @@ TEST_F(UiSystemDraw, RotatedAndScaledImagesDrawThroughTheWorldMatrix) {
   ASSERT_EQ(recorder.calls.size(), 1u);
   const auto& v = recorder.calls[0].vertices;
   ASSERT_EQ(v.size(), 4u);
-  // Local (x, y) lands at (500 - 2y, 500 + 2x) once turned a quarter and doubled.
-  const Vector2 expected[4] = {{500.f, 500.f}, {500.f, 700.f}, {400.f, 700.f}, {400.f, 500.f}};
+  // Local (x, y) lands at (500 - 2y, 500 + 2x) once turned a quarter and doubled; a quad starts
+  // at its local top-left corner (0, 50).
+  const Vector2 expected[4] = {{400.f, 500.f}, {400.f, 700.f}, {500.f, 700.f}, {500.f, 500.f}};
   for (int i = 0; i < 4; ++i) {
     const Vector2 c = PixelToCanvas(v[static_cast<size_t>(i)].position);
     EXPECT_NEAR(c.x, expected[i].x, 1e-3f) << i;

@@ -30,6 +30,7 @@ class RecordingRenderer : public IRenderer {
     live.insert(next_);
     return next_++;
   }
+  void UpdateTexture(TextureId, int, int, int, int, std::span<const uint8_t>) override {}
   void DestroyTexture(TextureId texture) override { live.erase(texture); }
   void BeginFrame(Color) override {}
   void SetClip(const Rect* rect) override {

@@ -171,6 +171,10 @@ void SongPlayManager::StopSong() {
   previewChords_.clear();
 }
 
+void SongPlayManager::OnApplicationPause(bool paused) {
+  if (paused && currentPlaySong) StopSong();
+}
+
 void SongPlayManager::ScheduleChord(const std::vector<Note>& noteList, engine::SampleTime start,
                                     double framesPerChartSecond) {
   const int group = engine::AudioSource::NewGroup();

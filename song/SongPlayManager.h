@@ -69,6 +69,10 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   // Chords already started ring out with all their notes; the later ones are taken back.
   void StopSong();
 
+ protected:
+  // A lost focus or a minimised window ends the preview: the chords handed ahead would play on.
+  void OnApplicationPause(bool paused) override;
+
  private:
   // A preview's chord handed to the mixer: its voice group and the frame it starts on.
   struct PreviewChord {

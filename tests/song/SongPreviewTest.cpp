@@ -143,6 +143,19 @@ TEST_F(SongPreview, StopSongLetsStartedChordsRingOut) {
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
 }
 
+TEST_F(SongPreview, APauseEndsThePreviewAndTakesBackTheChordsHandedAhead) {
+  player().PlaySong(MakeSong({{0.f, "C5"}, {0.5f, "E5"}, {1.f, "G5"}}), false, 7.f);
+  Step(5);
+  ASSERT_FALSE(backend().headlessAudio().scheduled().empty());
+  backend().SetPaused(true);
+  Step();
+  EXPECT_EQ(player().currentPlaySong, nullptr);
+  EXPECT_TRUE(backend().headlessAudio().scheduled().empty());
+  backend().SetPaused(false);
+  Step(100);
+  EXPECT_EQ(Names(sounds()), std::vector<std::string>{"Piano_C5"});
+}
+
 TEST_F(SongPreview, ANewPreviewReplacesTheRunningOne) {
   player().PlaySong(MakeSong({{0.f, "C5"}, {1.f, "G5"}}), false, 7.f);
   Step(5);

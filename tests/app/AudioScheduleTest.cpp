@@ -266,6 +266,7 @@ TEST_P(AudioSchedule, RunSoundsEveryDelayedNoteOnItsChartMoment) {
 
   // The logged tempo is the board's: between the tempos its touches before and after show, which are
   // known to a frame of the game.
+  int temposChecked = 0;
   for (const auto& [chord, us] : touchUs) {
     if (!touchUs.contains(chord + 1) || chord == 0 || !touchUs.contains(chord - 1)) continue;
     const auto group = std::find_if(notes.begin(), notes.end(), [&](const auto& n) {
@@ -280,7 +281,9 @@ TEST_P(AudioSchedule, RunSoundsEveryDelayedNoteOnItsChartMoment) {
     const double tempo = tempos.at(group->group);
     EXPECT_GE(tempo, std::min(between(chord - 1), between(chord)) * (1.0 - slack)) << "chord " << chord;
     EXPECT_LE(tempo, std::max(between(chord - 1), between(chord)) * (1.0 + slack)) << "chord " << chord;
+    ++temposChecked;
   }
+  EXPECT_GT(temposChecked, 0) << "no logged tempo lay between two judged touches";
 }
 
 // Plays the lobby's preview of the chart: from its first chord, every note is heard on the chart's

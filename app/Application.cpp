@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "frame/ApplicationManager.h"
 #include "frame/FirstLoadObject.h"
@@ -31,9 +33,11 @@
 #include "game/common/KeyboardLanes.h"
 #include "game/versus/ScenePVPGame.h"
 #include "lobby/SceneLobby.h"
+#include "lobby/SceneTestPreview.h"
 #include "services/IRVManager.h"
 #include "services/SceneTitle.h"
 #include "song/SongParser.h"
+#include "song/SongPlayManager.h"
 
 namespace emberglen::app {
 namespace {
@@ -74,6 +78,7 @@ void RegisterScenes() {
   ScenePVPGame::Register();
   SceneGame::Register();
   SceneTestSong::Register();
+  SceneTestPreview::Register();
   SceneSpeedChallengeGame::Register();
   RegisterFirstLoadObjectTemplate();
   RegisterComposedParts();
@@ -112,13 +117,15 @@ bool OpenFirstScene(const CommandLine& cl, std::string* sceneAfterSounds) {
     AddPlayers(cl);
     return true;
   }
-  if (cl.scene == SceneTestSong::kSceneName) {
+  if (cl.scene == SceneTestSong::kSceneName || cl.scene == SceneTestPreview::kSceneName) {
     std::string problem;
     if (cl.chart.empty() || !SongParser::ParseChartFile(cl.chart, &problem)) {
-      std::cerr << "emberglen: " << (cl.chart.empty() ? "the TestSong scene needs --chart FILE" : problem) << "\n";
+      std::cerr << "emberglen: " << (cl.chart.empty() ? "the " + cl.scene + " scene needs --chart FILE" : problem)
+                << "\n";
       return false;
     }
     SceneTestSong::chartFile = cl.chart;
+    SceneTestPreview::chartFile = cl.chart;
   } else if (!engine::SceneManager::Has(cl.scene)) {
     std::cerr << "emberglen: no scene named '" << cl.scene << "'\n";
     return false;
@@ -158,7 +165,10 @@ int Main(int argc, char** argv) {
   options.targetFrameRate = cl.frameRate;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
+  if (cl.frameRateGiven) engine::Time::PinTargetFrameRate(cl.frameRate);
 
+  // The run's tempos go with a recording of its output, to line the recording up with the chart.
+  SongPlayManager::logRunTempo = std::getenv("EMBERGLEN_AUDIO_CAPTURE") != nullptr;
   ApplicationManager::OnApplicationStart();
   IRVManager::StartChecking(cl.offline);
   StartupPreparation::Steps steps;

@@ -32,14 +32,14 @@ std::string UsageText() {
          "  --seed N            seed the random generator with N\n"
          "  --screenshot FILE   write a PNG of the window after --frames frames (default 30), then quit\n"
          "  --scene NAME        open the scene NAME instead of the title (Showcase: the engine's showcase;\n"
-         "                      TestSong: the game scene for --chart)\n"
-         "  --chart FILE        the chart file the TestSong scene and 'play' use\n"
+         "                      TestSong: the game scene for --chart; TestPreview: the lobby's preview of it)\n"
+         "  --chart FILE        the chart file the TestSong and TestPreview scenes and 'play' use\n"
          "  --autoplay          let the bot play the run\n"
          "  --mode MODE         Star or Crown: the tempo the autoplay bot starts (default Star); with 'play'\n"
          "                      also Speed or Versus\n"
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
-         "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
+         "  --frame-rate N      aim for N frames a second in every scene (default: each scene's own, 50 or 30; 10 to 480)\n"
          "  --offline           behave as if the machine had no network\n"
          "  --report-first-frame  print \"first-frame-ns N\" (the steady clock) once the first frame is presented\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
@@ -143,6 +143,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          auto n = ParseNumber<int>(v);
          if (!n || *n < 10 || *n > 480) return "--frame-rate needs frames a second from 10 to 480, not '" + v + "'";
          o.frameRate = *n;
+         o.frameRateGiven = true;
          return "";
        }},
       {"--runs",

@@ -35,6 +35,7 @@ struct CommandLine {
   std::optional<int> missAfterSongs;  // speed play: the bot misses once this many songs are done
   int audioBufferFrames = 128;   // frames per audio device buffer: smaller answers touches sooner
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
+  bool frameRateGiven = false;   // --frame-rate was given: it holds over the scenes' own rates
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   bool reportFirstFrame = false;  // print the steady clock when the first frame has been presented
   int runs = 0;                  // "soak": the classic runs to play

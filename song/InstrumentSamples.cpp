@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "song/SampleCacheFile.h"
+#include "song/SampleFolder.h"
 #include "song/SampleWorker.h"
 #include "song/SongParser.h"
 #include "song/SoundfontFile.h"
@@ -32,6 +33,7 @@ struct SetRequest {
   std::filesystem::path soundfont;
   std::filesystem::path cacheFile;
   std::filesystem::path assetsRoot;
+  std::optional<std::filesystem::path> clipFolder;  // ready clips in place of the SoundFont's
   bool failKeyAdded = false;  // the last key is the fail sound's, not a chart's
 };
 
@@ -83,25 +85,15 @@ struct SetResult {
   std::vector<std::shared_ptr<const engine::AudioClip>> clips;
 };
 
-// Counts into `done` out of `total` keys as it goes, so the main thread can show how far it is.
-SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::vector<std::string>& keys,
-                   std::atomic<int>& done, std::atomic<int>& total) {
-  SetResult result;
-  result.instrument = request.instrument;
-
-  std::vector<std::pair<std::string, int>> notes;
-  for (const std::string& key : keys) {
-    if (auto midi = engine::SampleRenderer::MidiNote(key))
-      notes.emplace_back(key, *midi);
-    else
-      engine::Log::Warning("sound: \"" + key + "\" is not a note name; " + request.instrument +
-                           " has no sample for it");
-  }
-  total = static_cast<int>(notes.size());
+// The set from the cache when its fingerprint matches, else rendered from the SoundFont and cached;
+// false when there is no usable SoundFont.
+bool RenderOrReadCache(SampleWorker& worker, const SetRequest& request,
+                       const std::vector<std::pair<std::string, int>>& notes, std::atomic<int>& done,
+                       std::vector<engine::AudioClip>& clips, bool& rendered) {
   const std::string font = SoundfontFile::Fingerprint(request.soundfont);
   if (font.empty()) {
     SoundfontFile::WarnUnusable(request.soundfont, "no SoundFont at " + request.soundfont.string());
-    return result;
+    return false;
   }
   char parameters[96];
   std::snprintf(parameters, sizeof parameters, "%.3f/%.3f/%d/%.3f/%.3f/%.3f", InstrumentSamples::kClipSeconds,
@@ -111,7 +103,6 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
                                   std::to_string(request.voice.bank) + ":" + std::to_string(request.voice.program) +
                                   "|" + parameters + "|" + JoinKeys(notes);
 
-  std::vector<engine::AudioClip> clips;
   // The fingerprint names every key, so a set of another size is a damaged file.
   if (auto cached = SampleCacheFile::Read(request.cacheFile, fingerprint); cached && cached->size() == notes.size()) {
     clips = std::move(*cached);
@@ -120,7 +111,7 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
     engine::SampleRenderer* renderer = worker.Renderer(request.soundfont, &error);
     if (!renderer) {
       SoundfontFile::WarnUnusable(request.soundfont, error);
-      return result;
+      return false;
     }
     std::vector<std::vector<float>> renders;
     renders.reserve(notes.size());
@@ -141,7 +132,33 @@ SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::v
     if (!SampleCacheFile::Write(request.cacheFile, fingerprint, clips)) {
       engine::Log::Warning("sound: cannot write the sample cache " + request.cacheFile.string());
     }
-    result.rendered = true;
+    rendered = true;
+  }
+  return true;
+}
+
+// Counts into `done` out of `total` keys as it goes, so the main thread can show how far it is.
+SetResult BuildSet(SampleWorker& worker, const SetRequest& request, const std::vector<std::string>& keys,
+                   std::atomic<int>& done, std::atomic<int>& total) {
+  SetResult result;
+  result.instrument = request.instrument;
+
+  std::vector<std::pair<std::string, int>> notes;
+  for (const std::string& key : keys) {
+    if (auto midi = engine::SampleRenderer::MidiNote(key))
+      notes.emplace_back(key, *midi);
+    else
+      engine::Log::Warning("sound: \"" + key + "\" is not a note name; " + request.instrument +
+                           " has no sample for it");
+  }
+  total = static_cast<int>(notes.size());
+  std::vector<engine::AudioClip> clips;
+  if (request.clipFolder) {
+    std::vector<std::string> named;
+    for (const auto& note : notes) named.push_back(note.first);
+    clips = SampleFolder::Read(*request.clipFolder, request.instrument, named);
+  } else if (!RenderOrReadCache(worker, request, notes, done, clips, result.rendered)) {
+    return result;
   }
 
   done = total.load();
@@ -233,6 +250,7 @@ void InstrumentSamples::Queue(const std::string& instrument) {
   request.soundfont = soundfont_ ? *soundfont_ : SoundfontFile::Path();
   request.cacheFile = engine::Platform::cacheFolder() / "samples" / SampleCacheFile::FileName(instrument);
   request.assetsRoot = engine::Resources::root();
+  request.clipFolder = SampleFolder::Path();
   const bool addFailKey = instrument == kFailInstrument;
   std::weak_ptr<InstrumentSamples*> owner = self_;
   auto progress = std::make_shared<SetProgress>();

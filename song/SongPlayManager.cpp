@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "song/InstrumentSamples.h"
 #include "song/RunTempo.h"
 #include "song/SoundManager.h"
@@ -36,7 +38,7 @@ class ChordNotes {
 // they have all started: the tile was let go, the board stopped, or the manager went away.
 class PendingNotes {
  public:
-  PendingNotes() : group_(engine::AudioSource::NewGroup()) {}
+  explicit PendingNotes(int group) : group_(group) {}
   ~PendingNotes() {
     if (!started_ && SoundManager::HasInstance()) SoundManager::Instance()->CancelScheduled(group_);
   }
@@ -108,9 +110,12 @@ engine::Coroutine SongPlayManager::PlayNotes(const std::vector<Note>& noteList, 
   const bool followsBoard = board.get() != nullptr;
   const auto tempo = [&] { return fixedBPM ? *fixedBPM : board.get() ? board.get()->CurrentBPM() : 0.f; };
   engine::SampleTime from = engine::AudioSource::NextFrame();
-  // The notes due at once sound whatever becomes of the chord.
+  // One group for the whole chord: should its first notes reach the mixer after their frame, the
+  // delayed ones keep their spacing from where the first were heard. The notes due at once sound
+  // whatever becomes of the chord: the mixer starts them on arrival, before any cancellation.
+  const int group = engine::AudioSource::NewGroup();
   size_t next = 0;
-  while (next < notes.size() && notes[next].delay <= 0.f) ScheduleKey(notes[next++].key, from, 0);
+  while (next < notes.size() && notes[next].delay <= 0.f) ScheduleKey(notes[next++].key, from, group);
   if (next == notes.size() || (!fixedBPM && !followsBoard)) co_return;
   // A board standing still gives the notes no spacing yet: they count from when it moves.
   while (tempo() <= 0.f) {
@@ -119,7 +124,7 @@ engine::Coroutine SongPlayManager::PlayNotes(const std::vector<Note>& noteList, 
     from = engine::AudioSource::NextFrame();
   }
   const double framesPerChartSecond = FramesPerChartSecond(tempo());
-  PendingNotes pending;
+  PendingNotes pending(group);
   float due = 0.f;
   engine::SampleTime last = from;
   for (; next < notes.size(); ++next) {
@@ -127,6 +132,11 @@ engine::Coroutine SongPlayManager::PlayNotes(const std::vector<Note>& noteList, 
     due = std::max(due, notes[next].delay);
     last = from + FramesAfter(due, framesPerChartSecond);
     ScheduleKey(notes[next].key, last, pending.group());
+  }
+  if (logRunTempo && followsBoard) {
+    char line[64];
+    std::snprintf(line, sizeof line, "sound: run chord group %d at tempo %.6f", pending.group(), tempo());
+    engine::Log::Info(line);
   }
   while (engine::AudioSource::NextFrame() <= last) {
     // A miss stops the board; the notes of its last touch stop with it.
@@ -161,6 +171,10 @@ void SongPlayManager::StopSong() {
   previewChords_.clear();
 }
 
+void SongPlayManager::OnApplicationPause(bool paused) {
+  if (paused && currentPlaySong) StopSong();
+}
+
 void SongPlayManager::ScheduleChord(const std::vector<Note>& noteList, engine::SampleTime start,
                                     double framesPerChartSecond) {
   const int group = engine::AudioSource::NewGroup();
@@ -179,7 +193,7 @@ engine::Coroutine SongPlayManager::PlaySongCoroutine(std::shared_ptr<const Song>
   const double rate = engine::AudioSource::SampleRate();
   const auto lead = std::llround(kPreviewLeadSeconds * rate);
   const engine::SampleTime timeUp = FramesAfter(playTime, framesPerChartSecond);
-  engine::SampleTime roundStart = engine::AudioSource::NextFrame() + std::llround(delay * rate);
+  engine::SampleTime roundStart = engine::AudioSource::NextFrame() + std::llround((kPreviewStartSeconds + delay) * rate);
   engine::SampleTime lastChord = roundStart;
   size_t index = 0;
   currentSongPlayedTime = 0.f;

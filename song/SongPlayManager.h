@@ -28,6 +28,9 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   static constexpr float kAdvertDelaySeconds = 0.5f;
   // How far ahead of the mixer a preview hands its chords over; stopping it takes back the rest.
   static constexpr float kPreviewLeadSeconds = 1.f;
+  // A preview's first chord starts this long after the call, so that however busy the machine it
+  // reaches the mixer before its frame and the round keeps its spacing from the first chord on.
+  static constexpr float kPreviewStartSeconds = 0.05f;
 
   // The selected instrument's name, given by the player record; the first built-in instrument while
   // nobody gives it.
@@ -35,6 +38,10 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   // Shows the listen interstitial and answers whether it showed; given by the ad manager, no advert
   // without it.
   static inline engine::Provider<bool()> listenAdvert;
+
+  // Logs the tempo each run chord's delayed notes were spaced by, with their voice group, so a
+  // recording of the output can be held against the chart. Off in play: a touch allocates nothing.
+  static inline bool logRunTempo = false;
 
   int songPlayCount = 0;
   std::shared_ptr<const Song> currentPlaySong;  // none when no preview runs
@@ -61,6 +68,10 @@ class SongPlayManager : public engine::MonoSingleton<SongPlayManager> {
   void PlaySong(std::shared_ptr<const Song> song, bool isLoop, float playTime);
   // Chords already started ring out with all their notes; the later ones are taken back.
   void StopSong();
+
+ protected:
+  // A lost focus or a minimised window ends the preview: the chords handed ahead would play on.
+  void OnApplicationPause(bool paused) override;
 
  private:
   // A preview's chord handed to the mixer: its voice group and the frame it starts on.

@@ -58,7 +58,7 @@ void Mixer::Release(Voice& voice) {
 void Mixer::Apply(const Command& command) {
   switch (command.kind) {
     case Command::Kind::Play:
-      Schedule(command);
+      Schedule(command, mixed_, next_.load(std::memory_order_relaxed));
       return;
     case Command::Kind::Cancel:
     case Command::Kind::Stop: {
@@ -81,14 +81,42 @@ void Mixer::Apply(const Command& command) {
   }
 }
 
-void Mixer::Schedule(const Command& command) {
+void Mixer::Schedule(const Command& command, SampleTime first, SampleTime end) {
+  Voice entry{command.clip, 0, command.gain, command.sourceId, command.group, command.start};
+  if (entry.group != 0) entry.start += LatenessOf(entry.group);
+  if (entry.start < end) {
+    Start(entry, first);
+    return;
+  }
   if (scheduledCount_ == kScheduled) {
     command.clip->voices.fetch_sub(1, std::memory_order_release);
     dropped_.fetch_add(1, std::memory_order_relaxed);
     return;
   }
-  scheduled_[scheduledCount_++] =
-      Voice{command.clip, 0, command.gain, command.sourceId, command.group, command.start};
+  scheduled_[scheduledCount_++] = entry;
+}
+
+SampleTime Mixer::LatenessOf(int group) const {
+  for (const LateGroup& late : lateGroups_) {
+    if (late.group == group) return late.frames;
+  }
+  return 0;
+}
+
+void Mixer::Start(Voice entry, SampleTime first) {
+  if (entry.start < first && entry.group != 0 && LatenessOf(entry.group) == 0) {
+    const SampleTime lateness = first - entry.start;
+    lateGroups_[static_cast<size_t>(nextLateGroup_)] = {entry.group, lateness};
+    nextLateGroup_ = (nextLateGroup_ + 1) % kLateGroups;
+    for (int i = 0; i < scheduledCount_; ++i) {
+      if (scheduled_[i].group == entry.group) scheduled_[i].start += lateness;
+    }
+  }
+  // A play whose frame went by before it arrived starts at once, whole.
+  entry.start = std::max(entry.start, first);
+  Voice& voice = FreeVoice();
+  voice = entry;
+  startOffsets_[static_cast<size_t>(&voice - voices_.data())] = static_cast<int>(entry.start - first);
 }
 
 Mixer::Voice& Mixer::FreeVoice() {
@@ -109,11 +137,7 @@ void Mixer::StartDue(SampleTime first, SampleTime end) {
       scheduled_[kept++] = entry;
       continue;
     }
-    // A play whose frame went by before it arrived starts at once, whole.
-    entry.start = std::max(entry.start, first);
-    Voice& voice = FreeVoice();
-    voice = entry;
-    startOffsets_[static_cast<size_t>(&voice - voices_.data())] = static_cast<int>(entry.start - first);
+    Start(entry, first);
   }
   scheduledCount_ = kept;
 }
@@ -143,10 +167,10 @@ void Mixer::Mix(float* out, int frames) {
   const SampleTime first = mixed_;
   const SampleTime end = first + frames;
   next_.store(end, std::memory_order_release);
+  startOffsets_.fill(0);
   Command command;
   while (commands_.Pop(command)) Apply(command);
   std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.f);
-  startOffsets_.fill(0);
   StartDue(first, end);
   for (size_t v = 0; v < voices_.size(); ++v) {
     Voice& voice = voices_[v];

@@ -27,7 +27,9 @@ struct MixerClip {
 };
 
 // Sums voices into interleaved stereo float, each starting on its own frame of the sample clock,
-// also inside a buffer. The main thread posts plays, cancellations and stops; the output's thread
+// also inside a buffer. A voice group keeps its spacing: when a play of a group arrives after its
+// frame went by, the group's later plays start later by as much. A play due in the buffer that takes
+// it starts there and then, so a cancellation posted after it cannot take it back. The main thread posts plays, cancellations and stops; the output's thread
 // calls Mix once per buffer. The audio side never allocates, locks or waits: commands cross in a
 // fixed ring and voices live in fixed tables.
 class Mixer {
@@ -39,6 +41,9 @@ class Mixer {
   static constexpr int kScheduled = 256;
   // Up to this level the output is the plain sum; above it the limiter bends it towards full scale.
   static constexpr float kLimiterKnee = 0.75f;
+  // Groups whose lateness is remembered for their later plays; a chord's notes all arrive within a
+  // few buffers of each other.
+  static constexpr int kLateGroups = 16;
 
   // Main thread. What finds the ring full is dropped and counted.
   void Play(MixerClip& clip, float volume, int sourceId, SampleTime start, int group);
@@ -77,8 +82,12 @@ class Mixer {
 
   void Post(const Command& command);
   void Apply(const Command& command);
-  void Schedule(const Command& command);
+  void Schedule(const Command& command, SampleTime first, SampleTime end);
   void StartDue(SampleTime first, SampleTime end);
+  // Starts the entry in the buffer [first, end) it is due in; a late one of a group delays the rest
+  // of its group.
+  void Start(Voice entry, SampleTime first);
+  SampleTime LatenessOf(int group) const;
   Voice& FreeVoice();
   // Mixes the voice into out[offset..frames); false once it has ended.
   static bool MixVoice(Voice& voice, float* out, int offset, int frames);
@@ -93,6 +102,12 @@ class Mixer {
   int scheduledCount_ = 0;
   std::array<Voice, kVoices> voices_{};
   std::array<int, kVoices> startOffsets_{};  // where each voice begins inside the buffer being mixed
+  struct LateGroup {
+    int group = 0;
+    SampleTime frames = 0;
+  };
+  std::array<LateGroup, kLateGroups> lateGroups_{};
+  int nextLateGroup_ = 0;
 };
 
 }  // namespace engine

@@ -42,6 +42,8 @@ void BoardCore::Awake() {
 
 bool BoardCore::IsPlaying() const { return runHost_ && runHost_->IsPlaying(); }
 
+float BoardCore::CurrentBPM() const { return runHost_ && !runHost_->IsPlaying() ? 0.f : currentBPM; }
+
 float BoardCore::offset() const { return board ? board->anchoredPosition.y : 0.f; }
 
 void BoardCore::SetOffset(float value) {

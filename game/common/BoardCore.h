@@ -104,7 +104,8 @@ class BoardCore : public RunTempo {
   float GetTileHeight() const;
   float GetRowStartViewPortPos(int line) const;
 
-  float CurrentBPM() const override { return currentBPM; }
+  // A run its host holds (paused, failed) stands still, whatever speed the board will go on at.
+  float CurrentBPM() const override;
   // The scroll offset.
   float offset() const;
   // The song laid by the last SetBoardData, or nullptr.

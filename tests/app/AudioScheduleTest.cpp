@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "lobby/LobbySongButton.h"
+#include "song/InstrumentSamples.h"
+#include "song/SampleFolder.h"
 #include "song/SongParser.h"
 #include "tests/app/CapturedAudio.h"
 #include "tests/app/GameProcessWithEnvironment.h"
+#include "tests/app/TestToneClips.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen::app {
@@ -23,195 +31,305 @@ namespace {
 using testing::CapturedAudio;
 using testing::RunGameWithEnvironment;
 
-constexpr int64_t kRate = 48000;
-// The end of the stream: the onset finder needs what follows.
-constexpr int64_t kTailFrames = kRate / 10;
-// No note may be heard more than a millisecond before the frame it was given. The onset finder
-// places a piano attack sounding over ringing notes where its swell stands out, up to 8 ms into it;
-// the mixer's own exactness to the frame is held by the device's tests with a flat tone.
-constexpr int64_t kEarlyFrames = kRate / 1000;
-constexpr int64_t kAttackSwellFrames = 8 * kRate / 1000;
-// Onsets closer than this are one attack to the onset finder.
-constexpr int64_t kOneAttackFrames = 3840;
+constexpr int64_t kRate = testing::kToneRate;
+// Every note must be heard within a millisecond of its chart moment.
+constexpr int64_t kToleranceFrames = kRate / 1000;
+// The tone clips pass this level only in their first milliseconds; the stream is silent between notes.
+constexpr int kOnsetLevel = 300;
+constexpr int64_t kQuietFrames = kRate / 500;
+// A small window keeps software GL well above the fastest frame rate checked.
+const std::string kWindow = "135x240";
+constexpr int64_t kBufferFrames = 128;
 
-// The run's plays split into the chart's notes ("{instrument}_{key}" with a key of the chart) and
-// everything else the game sounded.
-struct RunSounds {
-  std::vector<CapturedAudio::Play> notes;
-  std::vector<CapturedAudio::Play> others;
-};
+struct Offsets {
+  std::vector<int64_t> frames;
 
-RunSounds SortPlays(const CapturedAudio& capture, const std::set<std::string>& chartKeys) {
-  RunSounds sounds;
-  for (const auto& play : capture.plays) {
-    const size_t underscore = play.clip.rfind('_');
-    const bool note = underscore != std::string::npos && chartKeys.contains(play.clip.substr(underscore + 1));
-    (note ? sounds.notes : sounds.others).push_back(play);
+  void Add(int64_t offset) { frames.push_back(offset); }
+  std::string Summary() const {
+    std::vector<int64_t> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted.empty()) return "none";
+    const auto ms = [](int64_t f) { return std::to_string(static_cast<double>(f) * 1000.0 / kRate) + " ms"; };
+    return std::to_string(sorted.size()) + " notes, min " + ms(sorted.front()) + ", median " +
+           ms(sorted[sorted.size() / 2]) + ", max " + ms(sorted.back());
   }
-  return sounds;
-}
+};
 
 std::string KeyOf(const std::string& clip) { return clip.substr(clip.rfind('_') + 1); }
 
-// The stream frames sound was given to start on, one per attack the onset finder can tell apart.
-std::vector<int64_t> StartMoments(const CapturedAudio& capture) {
-  const std::set<int> cancelled(capture.cancelledGroups.begin(), capture.cancelledGroups.end());
-  std::vector<int64_t> starts;
-  for (const auto& play : capture.plays) {
-    // A cancelled group's notes may or may not have started; the run judges none of them.
-    if (!cancelled.contains(play.group)) starts.push_back(play.start);
-  }
-  std::sort(starts.begin(), starts.end());
-  std::vector<int64_t> moments;
-  for (int64_t start : starts) {
-    if (moments.empty() || start - moments.back() >= kOneAttackFrames) moments.push_back(start);
-  }
-  return moments;
+// The game with the tone clips as its instruments, its output captured; the capture and the log.
+struct CapturedRun {
+  std::optional<CapturedAudio> capture;
+  std::string log;
+};
+
+CapturedRun RunCaptured(const std::string& name, std::vector<std::string> args) {
+  const auto folder = engine::testing::MakeTempFolder("emberglen-audio-" + name);
+  const auto clips = folder / "clips";
+  std::vector<std::string> keys = InstrumentSamples::ChartKeys(EMBERGLEN_ASSETS_DIR);
+  keys.emplace_back(InstrumentSamples::kFailKey);
+  testing::WriteToneClips(clips, InstrumentSamples::DefaultInstruments(), keys);
+  const auto wav = folder / (name + ".wav");
+  args.insert(args.end(), {"--window", kWindow, "--audio-buffer", std::to_string(kBufferFrames), "--data-dir",
+                           (folder / "data").string()});
+  // SDL's dummy driver mixes on its own thread whether or not the machine has sound.
+  const int code = RunGameWithEnvironment(args, {{"SDL_AUDIODRIVER", "dummy"},
+                                                 {"EMBERGLEN_AUDIO_CAPTURE", wav.string()},
+                                                 {SampleFolder::kVariable, clips.string()}});
+  CapturedRun run;
+  if (code != 0) return run;
+  run.capture = CapturedAudio::Load(wav);
+  std::ifstream log(folder / "data" / "emberglen.log");
+  run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+  std::filesystem::remove_all(folder);
+  return run;
 }
 
-class AudioSchedule : public ::testing::TestWithParam<int> {};
+std::set<std::string> ChartKeys(const Song& song) {
+  std::set<std::string> keys;
+  for (const Chord& chord : song.chordList) {
+    for (const Note& note : chord.noteList) keys.insert(note.key);
+  }
+  return keys;
+}
 
-// Autoplays a chart in the real game at the given frame rate with its audio output captured after
-// the mix, then holds the stream against the chart. The chart says which notes the touched tiles
-// sound and in what order; a touch hands all its chord's notes to the mixer at once, the delayed
-// ones on the stream frame their delay puts them at, at the board's tempo of the touch. The
-// checks: the notes are the chart's own in chart order; the delayed notes of a chord keep their
-// chart spacing at one tempo, that of the board as it moves from touch to touch; and the stream
-// holds one onset per start given, on its frame as far as the onset finder can tell, whatever the
-// frame rate.
-TEST_P(AudioSchedule, AutoplayedRunSoundsEveryNoteOnTheFrameItWasGiven) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
+bool IsNote(const CapturedAudio::Play& play, const std::set<std::string>& keys) {
+  return play.clip.find('_') != std::string::npos && keys.contains(KeyOf(play.clip));
+}
+
+// The chart's notes among the plays, in order; the other plays are the game's own sounds.
+std::vector<CapturedAudio::Play> NotePlays(const CapturedAudio& capture, const Song& song) {
+  const std::set<std::string> keys = ChartKeys(song);
+  std::vector<CapturedAudio::Play> notes;
+  for (const auto& play : capture.plays) {
+    if (IsNote(play, keys)) notes.push_back(play);
+  }
+  return notes;
+}
+
+// The frames a second the game ran at, from the engine's frame count at the first and last play.
+double MeasuredFrameRate(const std::vector<CapturedAudio::Play>& plays) {
+  const auto& first = plays.front();
+  const auto& last = plays.back();
+  return static_cast<double>(last.frame - first.frame) * 1e6 / static_cast<double>(last.atUs - first.atUs);
+}
+
+// Pairs each expected moment with the onset heard nearest it; every onset heard in [from, until)
+// must be some note's.
+class OnsetMatcher {
+ public:
+  OnsetMatcher(const CapturedAudio& capture, int64_t from, int64_t until) {
+    for (int64_t onset : capture.SharpOnsets(kOnsetLevel, kQuietFrames)) {
+      if (onset >= from && onset < until) heard_.push_back(onset);
+    }
+  }
+
+  int64_t Nearest(int64_t moment) {
+    const auto after = std::lower_bound(heard_.begin(), heard_.end(), moment);
+    auto best = after;
+    if (after == heard_.end() || (after != heard_.begin() && moment - *(after - 1) < *after - moment)) best = after - 1;
+    claimed_.insert(*best);
+    return *best;
+  }
+
+  bool empty() const { return heard_.empty(); }
+  std::vector<int64_t> Unclaimed() const {
+    std::vector<int64_t> rest;
+    for (int64_t onset : heard_) {
+      if (!claimed_.contains(onset)) rest.push_back(onset);
+    }
+    return rest;
+  }
+
+ private:
+  std::vector<int64_t> heard_;
+  std::set<int64_t> claimed_;
+};
+
+std::string Listing(const std::vector<int64_t>& frames) {
+  std::ostringstream out;
+  for (int64_t f : frames) out << f << " ";
+  return out.str();
+}
+
+// The tempo the game spaced each run chord's delayed notes by, by their voice group.
+std::map<int, double> LoggedTempos(const std::string& log) {
+  std::map<int, double> tempos;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    int group = 0;
+    double tempo = 0.0;
+    const auto at = line.find("sound: run chord group ");
+    if (at != std::string::npos && std::sscanf(line.c_str() + at, "sound: run chord group %d at tempo %lf", &group,
+                                               &tempo) == 2) {
+      tempos[group] = tempo;
+    }
+  }
+  return tempos;
+}
+
+class AudioSchedule : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
+    song_ = SongParser::ParseChartFile(chart_);
+    ASSERT_TRUE(song_);
+  }
+
+  void ExpectFrameRate(const std::vector<CapturedAudio::Play>& plays) {
+    const double measured = MeasuredFrameRate(plays);
+    std::cout << GetParam() << " frames a second asked, " << measured << " run\n";
+    // A loaded machine may fall somewhat short; the rates checked stay well apart all the same.
+    EXPECT_GT(measured, 0.7 * GetParam()) << "the game could not keep the frame rate asked for";
+    EXPECT_LT(measured, 1.1 * GetParam());
+  }
+
+  const std::filesystem::path chart_ = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "canon_in_d.json";
+  std::shared_ptr<const Song> song_;
+};
+
+// Autoplays the chart in the real game. A touch is the player's moment, so the chart places a chord's
+// delayed notes after the first note it sounded, by their chart delay at the board's tempo of the
+// touch; each must be heard within a millisecond of that, whatever the frame rate.
+TEST_P(AudioSchedule, RunSoundsEveryDelayedNoteOnItsChartMoment) {
   const int frameRate = GetParam();
-  const auto folder = engine::testing::MakeTempFolder("emberglen-audio-run");
-  const auto wav = folder / "run.wav";
-  const auto chart = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json";
-  // SDL's dummy driver mixes on its own thread whether or not the machine has sound. 20 s of run:
-  // the start screen and a slow start on a loaded machine still leave enough notes to judge.
-  ASSERT_EQ(RunGameWithEnvironment({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--frames",
-                                    std::to_string(20 * frameRate), "--frame-rate", std::to_string(frameRate),
-                                    "--data-dir", (folder / "data").string()},
-                                   {{"SDL_AUDIODRIVER", "dummy"}, {"EMBERGLEN_AUDIO_CAPTURE", wav.string()}}),
-            0);
-  const auto capture = CapturedAudio::Load(wav);
-  ASSERT_TRUE(capture.has_value()) << "no capture at " << wav;
-  const auto song = SongParser::ParseChartFile(chart);
-  ASSERT_TRUE(song);
+  // Eight seconds of run: the start screen, the bot's start touch and a good many chords.
+  const CapturedRun run = RunCaptured("run" + std::to_string(frameRate),
+                                      {"--scene", "TestSong", "--chart", chart_.string(), "--autoplay", "--frames",
+                                       std::to_string(8 * frameRate), "--frame-rate", std::to_string(frameRate)});
+  ASSERT_TRUE(run.capture) << "the game failed or wrote no capture";
+  const CapturedAudio& capture = *run.capture;
+  const auto notes = NotePlays(capture, *song_);
+  ASSERT_GE(notes.size(), 15u) << "the run sounded too few notes to judge";
+  ExpectFrameRate(notes);
 
   struct ChartNote {
-    std::string key;
     size_t chord = 0;
-    float delay = 0.f;
+    float due = 0.f;  // a note never sounds before the one listed ahead of it
+    std::string key;
   };
   std::vector<ChartNote> chartNotes;
-  std::set<std::string> chartKeys;
-  for (size_t c = 0; c < song->chordList.size(); ++c) {
-    for (const Note& note : song->chordList[c].noteList) {
-      chartNotes.push_back({note.key, c, note.delay});
-      chartKeys.insert(note.key);
+  for (size_t c = 0; c < song_->chordList.size(); ++c) {
+    float due = 0.f;
+    for (const Note& note : song_->chordList[c].noteList) {
+      due = std::max(due, note.delay);
+      chartNotes.push_back({c, due, note.key});
     }
   }
-  const RunSounds sounds = SortPlays(*capture, chartKeys);
-  ASSERT_GE(sounds.notes.size(), 30u) << "the run sounded too few notes to judge; none at all means the "
-                                          "instrument's clips were not registered when the run began";
-  ASSERT_LE(sounds.notes.size(), chartNotes.size());
-  for (size_t i = 0; i < sounds.notes.size(); ++i) {
-    EXPECT_EQ(KeyOf(sounds.notes[i].clip), chartNotes[i].key) << "note " << i << " of the chart";
-  }
-  if (::testing::Test::HasFailure()) return;
-  const std::string instrument = sounds.notes[0].clip.substr(0, sounds.notes[0].clip.rfind('_'));
-  for (const auto& play : sounds.notes) EXPECT_EQ(play.clip, instrument + "_" + KeyOf(play.clip));
+  ASSERT_LE(notes.size(), chartNotes.size());
+  for (size_t i = 0; i < notes.size(); ++i) ASSERT_EQ(KeyOf(notes[i].clip), chartNotes[i].key) << "note " << i;
 
-  // A chord's touch is where its notes without delay start. Each delayed note gives the tempo its
-  // chord was handed over at: one tempo for the whole chord, and one the board passed through on
-  // its way from the touch before to the touch after.
-  // The board moves in real time and the stream runs on the driver's clock, which need not keep
-  // it: tempos between touches are read off the main thread's stamps, delays off the stream.
-  std::map<size_t, int64_t> touchedAt, touchedAtUs, handedInFrame;
-  for (size_t i = 0; i < sounds.notes.size(); ++i) {
-    if (chartNotes[i].delay == 0.f && !touchedAt.contains(chartNotes[i].chord)) {
-      touchedAt[chartNotes[i].chord] = sounds.notes[i].start;
-      touchedAtUs[chartNotes[i].chord] = sounds.notes[i].atUs;
-      handedInFrame[chartNotes[i].chord] = sounds.notes[i].frame;
+  // The run is judged up to the end of the stream, or up to a sound of the game's own after the
+  // first note (the bot failing on a slow machine: the fail sound).
+  const auto frames = static_cast<int64_t>(capture.stream.samples.size() / 2);
+  int64_t until = frames - testing::kToneFrames;
+  for (const auto& play : capture.plays) {
+    if (play.start > notes.front().start && !IsNote(play, ChartKeys(*song_))) {
+      until = std::min(until, play.start - kQuietFrames);
     }
   }
-  const auto tempoBetween = [&](size_t chord) -> std::optional<double> {
-    if (!touchedAt.contains(chord) || !touchedAt.contains(chord + 1)) return std::nullopt;
-    const double chartSpan = song->chordList[chord + 1].startTime - song->chordList[chord].startTime;
-    const double realSeconds = static_cast<double>(touchedAtUs[chord + 1] - touchedAtUs[chord]) / 1e6;
-    return 120.0 * chartSpan / realSeconds;
-  };
-  std::map<size_t, double> chordTempo;
-  int delayedChecked = 0;
-  for (size_t i = 0; i < sounds.notes.size(); ++i) {
+  OnsetMatcher heard(capture, notes.front().start - kToleranceFrames, until);
+  ASSERT_FALSE(heard.empty());
+
+  const std::map<int, double> tempos = LoggedTempos(run.log);
+  std::map<size_t, int64_t> touchHeard;
+  std::map<size_t, int64_t> touchUs;
+  Offsets touches, delayed;
+  for (size_t i = 0; i < notes.size() && notes[i].start < until; ++i) {
     const ChartNote& note = chartNotes[i];
-    if (note.delay == 0.f || !touchedAt.contains(note.chord)) continue;
-    EXPECT_EQ(sounds.notes[i].frame, handedInFrame[note.chord]) << "note " << i << " was handed in with its touch";
-    const double seconds = static_cast<double>(sounds.notes[i].start - touchedAt[note.chord]) / kRate;
-    const double tempo = 120.0 * note.delay / seconds;
-    const auto [first, added] = chordTempo.try_emplace(note.chord, tempo);
-    if (!added) {
-      EXPECT_NEAR(seconds, note.delay * 120.0 / first->second, 1.0 / kRate)
-          << "delayed note " << i << " (" << note.key << ", delay " << note.delay << ")";
+    if (note.due == 0.f) {
+      if (touchHeard.contains(note.chord)) continue;
+      // A touch's first notes start on the frame they were given, or, when they reach the mixer just
+      // as that frame's buffer begins, on the next buffer's first frame; the chord keeps its spacing
+      // from there.
+      const int64_t onset = heard.Nearest(notes[i].start);
+      touches.Add(onset - notes[i].start);
+      EXPECT_GE(onset, notes[i].start) << "the touch of chord " << note.chord;
+      EXPECT_LE(onset, notes[i].start + 2 * kBufferFrames) << "the touch of chord " << note.chord;
+      touchHeard[note.chord] = onset;
+      touchUs[note.chord] = notes[i].atUs;
+      continue;
     }
-    const auto before = note.chord > 0 ? tempoBetween(note.chord - 1) : std::nullopt;
-    const auto after = tempoBetween(note.chord);
-    if (before && after) {
-      // Touches land on frames of the game, so the tempos between them are known to a frame.
-      const double span = static_cast<double>(touchedAtUs[note.chord + 1] - touchedAtUs[note.chord]) / 1e6;
-      const double slack = 2.0 / frameRate / span;
-      EXPECT_GE(tempo, std::min(*before, *after) * (1.0 - slack)) << "delayed note " << i;
-      EXPECT_LE(tempo, std::max(*before, *after) * (1.0 + slack)) << "delayed note " << i;
-      ++delayedChecked;
-    }
+    if (!touchHeard.contains(note.chord)) continue;
+    const auto tempo = tempos.find(notes[i].group);
+    ASSERT_NE(tempo, tempos.end()) << "no tempo logged for the chord of note " << i;
+    const int64_t moment = touchHeard[note.chord] + std::llround(note.due * kRate * 120.0 / tempo->second);
+    const int64_t onset = heard.Nearest(moment);
+    delayed.Add(onset - moment);
+    EXPECT_NEAR(onset, moment, kToleranceFrames) << "delayed note " << i << " (" << note.key << ", chart delay "
+                                                 << note.due << " at tempo " << tempo->second << ")";
   }
-  EXPECT_GT(delayedChecked, 0) << "the run reached no chord with delayed notes";
+  std::cout << frameRate << " frames a second, run: touches " << touches.Summary() << "; delayed "
+            << delayed.Summary() << "\n";
+  EXPECT_GE(delayed.frames.size(), 5u) << "the run reached too few delayed notes";
+  EXPECT_TRUE(heard.Unclaimed().empty()) << "onsets no note accounts for: " << Listing(heard.Unclaimed());
 
-  // Every start given is heard on its frame. Starts too close to the end of the stream to be told
-  // from noise are left out, with what is heard after the first of them.
-  std::vector<int64_t> moments = StartMoments(*capture);
-  ASSERT_FALSE(capture->buffers.empty());
-  const int64_t streamEnd = static_cast<int64_t>(capture->stream.samples.size() / 2);
-  const auto cut = std::find_if(moments.begin(), moments.end(), [&](int64_t m) { return m > streamEnd - kTailFrames; });
-  int64_t heardUntil = cut == moments.end() ? streamEnd : *cut - kOneAttackFrames / 2;
-  moments.erase(cut, moments.end());
-  // The sounds after the run's notes (a slow machine may fail the bot: the fail sound) are rich and
-  // low enough to read as several attacks; the run is judged up to the first of them.
-  for (const auto& other : sounds.others) {
-    if (other.start > sounds.notes.front().start && other.start - kOneAttackFrames / 2 < heardUntil) {
-      heardUntil = other.start - kOneAttackFrames / 2;
-      std::erase_if(moments, [&](int64_t m) { return m >= heardUntil; });
-    }
+  // The logged tempo is the board's: between the tempos its touches before and after show, which are
+  // known to a frame of the game.
+  int temposChecked = 0;
+  for (const auto& [chord, us] : touchUs) {
+    if (!touchUs.contains(chord + 1) || chord == 0 || !touchUs.contains(chord - 1)) continue;
+    const auto group = std::find_if(notes.begin(), notes.end(), [&](const auto& n) {
+      return n.atUs == us && tempos.contains(n.group);
+    });
+    if (group == notes.end()) continue;
+    const auto between = [&](size_t c) {
+      const double chartSpan = song_->chordList[c + 1].startTime - song_->chordList[c].startTime;
+      return 120.0 * chartSpan * 1e6 / static_cast<double>(touchUs[c + 1] - touchUs[c]);
+    };
+    const double slack = 2.0 / frameRate / (static_cast<double>(touchUs[chord + 1] - us) / 1e6);
+    const double tempo = tempos.at(group->group);
+    EXPECT_GE(tempo, std::min(between(chord - 1), between(chord)) * (1.0 - slack)) << "chord " << chord;
+    EXPECT_LE(tempo, std::max(between(chord - 1), between(chord)) * (1.0 + slack)) << "chord " << chord;
+    ++temposChecked;
   }
-  std::vector<int64_t> heard;
-  for (uint64_t coarse : capture->DetectOnsets()) {
-    const auto onset = static_cast<int64_t>(capture->RefineOnset(coarse));
-    if (onset < heardUntil) heard.push_back(onset);
-  }
-  std::ostringstream listing;
-  int64_t earliest = 0, latest = 0;
-  for (size_t i = 0; i < std::max(moments.size(), heard.size()); ++i) {
-    listing << i << ": start " << (i < moments.size() ? std::to_string(moments[i]) : "-") << " heard "
-            << (i < heard.size() ? std::to_string(heard[i]) : "-") << "\n";
-    if (i < moments.size() && i < heard.size()) {
-      earliest = std::min(earliest, heard[i] - moments[i]);
-      latest = std::max(latest, heard[i] - moments[i]);
-    }
-  }
-  std::cout << frameRate << " frames a second: " << moments.size() << " onsets heard from " << earliest << " to "
-            << latest << " frames after their start\n";
-  ASSERT_EQ(heard.size(), moments.size()) << listing.str();
-  // The finder can misplace an attack that falls over louder ringing notes by a few milliseconds; one
-  // such reading in a run is its limit, not the mixer's (which never starts a voice off its frame).
-  int misplaced = 0;
-  for (size_t i = 0; i < moments.size(); ++i) {
-    const int64_t offset = heard[i] - moments[i];
-    if (offset < -kEarlyFrames || offset > kAttackSwellFrames) ++misplaced;
-  }
-  EXPECT_LE(misplaced, 1) << listing.str();
-  std::filesystem::remove_all(folder);
+  EXPECT_GT(temposChecked, 0) << "no logged tempo lay between two judged touches";
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AudioSchedule, ::testing::Values(30, 50));
+// Plays the lobby's preview of the chart: from its first chord, every note is heard on the chart's
+// moment at the preview's tempo (the fastest mode's), within a millisecond, whatever the frame rate.
+TEST_P(AudioSchedule, PreviewSoundsEveryNoteOnItsChartMoment) {
+  const int frameRate = GetParam();
+  // The preview (7 chart seconds at its tempo) and the loading before it.
+  const CapturedRun run =
+      RunCaptured("preview" + std::to_string(frameRate), {"--scene", "TestPreview", "--chart", chart_.string(),
+                                                          "--frames", std::to_string(7 * frameRate), "--frame-rate",
+                                                          std::to_string(frameRate)});
+  ASSERT_TRUE(run.capture) << "the game failed or wrote no capture";
+  const CapturedAudio& capture = *run.capture;
+  const auto notes = NotePlays(capture, *song_);
+  ASSERT_FALSE(notes.empty());
+  ExpectFrameRate(capture.plays);
+
+  const double framesPerChartSecond = kRate * 120.0 / song_->modeList.rbegin()->second.bpm;
+  std::vector<std::pair<double, std::string>> chartMoments;
+  for (const Chord& chord : song_->chordList) {
+    if (chord.startTime >= LobbySongButton::kPreviewTime) break;
+    float due = 0.f;
+    for (const Note& note : chord.noteList) {
+      due = std::max(due, note.delay);
+      chartMoments.emplace_back(chord.startTime - song_->chordList.front().startTime + due, note.key);
+    }
+  }
+  ASSERT_EQ(notes.size(), chartMoments.size()) << "the preview sounds every note before its time is up, once";
+
+  const auto frames = static_cast<int64_t>(capture.stream.samples.size() / 2);
+  OnsetMatcher heard(capture, notes.front().start - kToleranceFrames, frames - testing::kToneFrames);
+  ASSERT_FALSE(heard.empty());
+  const int64_t first = heard.Nearest(notes.front().start);
+  Offsets offsets;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(KeyOf(notes[i].clip), chartMoments[i].second) << "note " << i;
+    const int64_t moment = first + std::llround(chartMoments[i].first * framesPerChartSecond);
+    const int64_t onset = heard.Nearest(moment);
+    offsets.Add(onset - moment);
+    EXPECT_NEAR(onset, moment, kToleranceFrames) << "note " << i << " (" << chartMoments[i].second << ")";
+  }
+  std::cout << frameRate << " frames a second, preview: " << offsets.Summary() << "\n";
+  EXPECT_TRUE(heard.Unclaimed().empty()) << "onsets no note accounts for: " << Listing(heard.Unclaimed());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AudioSchedule, ::testing::Values(30, 50, 144));
 
 }  // namespace
 }  // namespace emberglen::app

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ using testing::FirstPlay;
 using testing::Names;
 
 constexpr int kRate = engine::HeadlessAudio::kSampleRate;
+// Where a preview's first chord starts, after the call.
+const engine::SampleTime kLead = std::llround(SongPlayManager::kPreviewStartSeconds * kRate);
 
 class RecordingAdNetwork : public IAdNetwork {
  public:
@@ -75,8 +78,8 @@ TEST_F(SongPreview, TheSecondPreviewOfALaunchRequestsAnAdvertThenEveryFourth) {
     const size_t before = sounds().size();
     player().PlaySong(song, false, 7.f);
     requestsAfterEach.push_back(ads->interstitials);
-    EXPECT_EQ(sounds().size(), before + 1) << "preview " << preview << ": no advert shown, no wait";
     Step(5);
+    EXPECT_EQ(sounds().size(), before + 1) << "preview " << preview << ": no advert shown, no wait";
   }
   EXPECT_EQ(requestsAfterEach, (std::vector<int>{0, 1, 1, 1, 1, 2, 2}));
   EXPECT_EQ(player().songPlayCount, 7);
@@ -94,7 +97,7 @@ TEST_F(SongPreview, APreviewAfterAShownAdvertWaitsHalfASecond) {
   player().PlaySong(song, false, 7.f);
   ASSERT_EQ(ads->interstitials, 1);
   Step(40);
-  EXPECT_EQ(FramesTo("Piano_C5", start), kRate / 2);
+  EXPECT_EQ(FramesTo("Piano_C5", start), kRate / 2 + kLead);
 }
 
 TEST_F(SongPreview, FollowsTheCrownTempoUntilItsTimeIsUp) {
@@ -104,11 +107,11 @@ TEST_F(SongPreview, FollowsTheCrownTempoUntilItsTimeIsUp) {
   player().PlaySong(song, false, 0.75f);
   EXPECT_EQ(player().currentPlaySong, song);
   Step(5);
-  EXPECT_FLOAT_EQ(player().currentSongPlayedTime, 0.2f) << "a tenth of a second at 240";
+  EXPECT_FLOAT_EQ(player().currentSongPlayedTime, 0.1f) << "a tenth of a second at 240, less the lead";
   Step(55);
 
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"})) << "chords from 0.75 on are cut";
-  EXPECT_EQ(FramesTo("Piano_E5", start), kRate / 4);
+  EXPECT_EQ(FramesTo("Piano_E5", start), kLead + kRate / 4);
   EXPECT_EQ(player().currentPlaySong, nullptr) << "the preview ended";
 }
 
@@ -140,6 +143,19 @@ TEST_F(SongPreview, StopSongLetsStartedChordsRingOut) {
   EXPECT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5"}));
 }
 
+TEST_F(SongPreview, APauseEndsThePreviewAndTakesBackTheChordsHandedAhead) {
+  player().PlaySong(MakeSong({{0.f, "C5"}, {0.5f, "E5"}, {1.f, "G5"}}), false, 7.f);
+  Step(5);
+  ASSERT_FALSE(backend().headlessAudio().scheduled().empty());
+  backend().SetPaused(true);
+  Step();
+  EXPECT_EQ(player().currentPlaySong, nullptr);
+  EXPECT_TRUE(backend().headlessAudio().scheduled().empty());
+  backend().SetPaused(false);
+  Step(100);
+  EXPECT_EQ(Names(sounds()), std::vector<std::string>{"Piano_C5"});
+}
+
 TEST_F(SongPreview, ANewPreviewReplacesTheRunningOne) {
   player().PlaySong(MakeSong({{0.f, "C5"}, {1.f, "G5"}}), false, 7.f);
   Step(5);
@@ -159,11 +175,11 @@ TEST_F(SongPreview, HandsItsChordsToTheMixerOnlyASecondAheadAndStoppingTakesBack
     EXPECT_LE(audio.scheduled().back().sampleTime - Now(), kRate) << "frame " << frame;
     Step();
   }
-  ASSERT_EQ(sounds().size(), 9u) << "two seconds of chords a quarter second apart";
+  ASSERT_EQ(sounds().size(), 8u) << "two seconds, less the lead, of chords a quarter second apart";
   player().StopSong();
   EXPECT_TRUE(audio.scheduled().empty());
   Step(100);
-  EXPECT_EQ(sounds().size(), 9u);
+  EXPECT_EQ(sounds().size(), 8u);
 }
 
 class PreviewFrameRate : public SongPreview, public ::testing::WithParamInterface<int> {};
@@ -178,7 +194,7 @@ TEST_P(PreviewFrameRate, NotesLandOnTheSameSamplesWhateverTheFrameRate) {
   Step(3 * GetParam());
   ASSERT_EQ(Names(sounds()), (std::vector<std::string>{"Piano_C5", "Piano_E5", "Piano_G5", "Piano_G5"}));
   const std::vector<engine::SampleTime> expected = {0, 18000, 24600, 82200};
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sounds()[i].sampleTime - start, expected[i]) << i;
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sounds()[i].sampleTime - start - kLead, expected[i]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PreviewFrameRate, ::testing::Values(30, 50, 144));
@@ -186,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PreviewFrameRate, ::testing::Values(30
 TEST_F(SongPreview, ASongWithoutModesIsNotPlayed) {
   const auto playing = MakeSong({{0.f, "C5"}, {1.f, "G5"}});
   player().PlaySong(playing, false, 7.f);
+  Step(5);
   auto silent = std::make_shared<Song>(*MakeSong({{0.f, "E5"}}));
   silent->modeList.clear();
   player().PlaySong(silent, false, 7.f);

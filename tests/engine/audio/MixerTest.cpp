@@ -106,6 +106,35 @@ TEST_F(MixerTest, CancellingAGroupTakesBackOnlyItsVoicesNotYetStarted) {
   EXPECT_EQ(note->voices.load(), 2) << "the cancelled voice let go of its clip";
 }
 
+TEST_F(MixerTest, AGroupWhoseFirstPlayArrivesLateKeepsItsSpacingFromWhereItStarted) {
+  Mix(256);
+  const auto clip = Level({8192}, 10);
+  mixer.Play(*clip, 1.f, 1, 100, 5);  // its frame went by: it starts on 256
+  mixer.Play(*clip, 1.f, 1, 600, 5);  // due 500 after it
+  mixer.Play(*clip, 0.5f, 1, 600, 9);  // another group keeps its frame
+  Mix(256);
+  mixer.Play(*clip, 1.f, 1, 900, 5);  // posted once the group was late
+  Mix(1024);
+  const float full = 0.25f, half = 0.125f;
+  EXPECT_EQ(Onset(), 256u);
+  EXPECT_EQ(Onset(300), 600u);
+  EXPECT_NEAR(left[600], half, kStep);
+  EXPECT_EQ(Onset(700), 756u);
+  EXPECT_NEAR(left[756], full, kStep);
+  EXPECT_EQ(Onset(800), 1056u);
+  EXPECT_EQ(CountAt(full), 30u) << "each of the group's plays whole, once";
+}
+
+TEST_F(MixerTest, APlayDueInTheBufferThatTakesItOutlastsACancellationPostedAfterIt) {
+  const auto clip = Level({8192}, 10);
+  mixer.Play(*clip, 1.f, 1, mixer.NextFrame(), 4);
+  mixer.Play(*clip, 1.f, 1, 1000, 4);
+  mixer.CancelScheduled(4);
+  Mix(1280);
+  EXPECT_EQ(Onset(), 0u);
+  EXPECT_EQ(CountAt(0.25f), 10u) << "the play due at once sounds; the later one was taken back";
+}
+
 TEST_F(MixerTest, StopCutsTheSourceSoundingAndScheduledAndNothingElse) {
   const auto low = Level({1024}, 48000), high = Level({4096}, 48000);
   mixer.Play(*low, 1.f, 1, 0, 0);

@@ -21,6 +21,8 @@
 #include "game/common/WideTile.h"
 #include "song/Song.h"
 #include "song/SongParser.h"
+#include "song/SongPlayManager.h"
+#include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen {
@@ -144,6 +146,17 @@ TEST_F(BoardFromTheCore, AMissStopsTheRunAndTheRestartTileResumesIt) {
   ASSERT_TRUE(StepUntil([&] { return board->chartEnds > 0 || run->missedRow != missRow; }, 20000));
   EXPECT_EQ(board->chartEnds, 1);
   EXPECT_EQ(*run->missedRow, missRow) << "no second miss after the restart";
+}
+
+TEST_F(BoardFromTheCore, AHeldRunTakesBackTheNotesOfItsLastTouchNotYetStarted) {
+  testing::RegisterClips({"Piano_C5", "Piano_E5"});
+  ASSERT_TRUE(StepUntil([&] { return run->playing && board->CurrentBPM() > 0.f; }, 10));
+  backend().headlessAudio().Clear();
+  SongPlayManager::Instance()->PlayChord_InGame({{"C5", 0.f}, {"E5", 0.5f}});
+  run->playing = false;  // the pause popup or a lost focus holds the run; the board keeps its speed
+  Step(100);
+  EXPECT_EQ(testing::Names(sounds()), std::vector<std::string>{"Piano_C5"});
+  EXPECT_TRUE(backend().headlessAudio().scheduled().empty());
 }
 
 }  // namespace

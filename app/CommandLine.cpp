@@ -39,7 +39,9 @@ std::string UsageText() {
          "                      also Speed or Versus\n"
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
-         "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
+         "  --frame-rate N      in the window: pace N frames a second on a timer (default: the display's\n"
+         "                      vsync or refresh); headless: the fixed step (default 50; 10 to 480)\n"
+         "  --frame-log FILE    at exit, append one JSON line of the intervals between presented frames\n"
          "  --offline           behave as if the machine had no network\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
          "                      (default: 540x960, shrunk to fit the desktop)\n"
@@ -142,6 +144,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          auto n = ParseNumber<int>(v);
          if (!n || *n < 10 || *n > 480) return "--frame-rate needs frames a second from 10 to 480, not '" + v + "'";
          o.frameRate = *n;
+         o.frameRateGiven = true;
          return "";
        }},
       {"--runs",
@@ -161,6 +164,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                   std::to_string(kMaxWindowSide) + ", not '" + v + "'";
          }
          o.window = WindowSize{*w, *h};
+         return "";
+       }},
+      {"--frame-log",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--frame-log needs a file name";
+         o.frameLog = v;
          return "";
        }},
       {"--screenshot",

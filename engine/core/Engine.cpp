@@ -189,6 +189,8 @@ void Engine::Presented(double at) {
 }
 
 std::optional<double> Engine::RestUntil() const {
+  // A frame that drew may have started something that shows only in the next one; a held finger
+  // is timed by the frames that see it (holds, long presses).
   if (drewLastFrame_ || inputArrived_ || quitRequested() || Input::touchCount() > 0) return std::nullopt;
   if (screenshotFrame_ > Time::frameCount() || !captures_.empty() || MainThread::HasPending()) return std::nullopt;
   for (const auto& s : systems_) {

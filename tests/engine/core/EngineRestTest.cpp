@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -209,11 +211,12 @@ TEST_P(EnginePace, FramesStartOnTheGridOfTheirPeriod) {
   };
   engine_->Run();
   ASSERT_EQ(starts_.size(), 120u);
-  const double first = starts_[1];
-  for (size_t i = 2; i < starts_.size(); ++i) {
-    // Never early, and the spin ends within a poll of the deadline: no drift over 120 frames.
-    EXPECT_GE(starts_[i] + 1e-9, first + (i - 1) * GetParam().period) << "frame " << i;
-    EXPECT_LE(starts_[i], first + (i - 1) * GetParam().period + 0.0005) << "frame " << i;
+  // The grid starts with the first frame; never early, and the spin ends within a poll of each
+  // deadline, so there is no drift over 120 frames.
+  for (size_t i = 1; i < starts_.size(); ++i) {
+    const double due = starts_[0] + static_cast<double>(i) * GetParam().period;
+    EXPECT_GE(starts_[i] + 1e-9, due) << "frame " << i;
+    EXPECT_LE(starts_[i], due + 0.0005) << "frame " << i;
   }
 }
 
@@ -221,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Paces, EnginePace,
                          ::testing::Values(PaceCase{60.0, std::nullopt, 1.0 / 60.0},
                                            PaceCase{144.0, std::nullopt, 1.0 / 144.0},
                                            PaceCase{0.0, std::nullopt, 1.0 / 50.0},  // the scene's cap
-                                           PaceCase{60.0, 30, 1.0 / 30.0}));
+                                           PaceCase{60.0, 30, 1.0 / 30.0}),
+                         [](const ::testing::TestParamInfo<PaceCase>& info) {
+                           return std::to_string(static_cast<int>(std::lround(1.0 / info.param.period))) + "PerSecond";
+                         });
 
 using EngineRedraw = testing::EngineFixture;
 

@@ -163,6 +163,8 @@ int Main(int argc, char** argv) {
   options.platform.language = cl.lang;
   options.seed = cl.seed;
   options.targetFrameRate = cl.frameRate;
+  if (cl.frameRateGiven) options.paceFrameRate = cl.frameRate;
+  options.frameLogPath = cl.frameLog;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
   if (cl.frameRateGiven) engine::Time::PinTargetFrameRate(cl.frameRate);

@@ -39,7 +39,10 @@ std::string UsageText() {
          "                      also Speed or Versus\n"
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
-         "  --frame-rate N      aim for N frames a second in every scene (default: each scene's own, 50 or 30; 10 to 480)\n"
+         "  --frame-rate N      hold N frames a second in every scene; in the window, paced on a timer\n"
+         "                      (default: the display's vsync or refresh, capped by each scene's own 50\n"
+         "                      or 30); headless: the fixed step (default 50; 10 to 480)\n"
+         "  --frame-log FILE    at exit, append one JSON line of the intervals between presented frames\n"
          "  --offline           behave as if the machine had no network\n"
          "  --report-first-frame  print \"first-frame-ns N\" (the steady clock) once the first frame is presented\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
@@ -163,6 +166,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                   std::to_string(kMaxWindowSide) + ", not '" + v + "'";
          }
          o.window = WindowSize{*w, *h};
+         return "";
+       }},
+      {"--frame-log",
+       [&](const std::string& v) -> std::string {
+         if (v.empty()) return "--frame-log needs a file name";
+         o.frameLog = v;
          return "";
        }},
       {"--screenshot",

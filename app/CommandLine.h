@@ -35,7 +35,8 @@ struct CommandLine {
   std::optional<int> missAfterSongs;  // speed play: the bot misses once this many songs are done
   int audioBufferFrames = 128;   // frames per audio device buffer: smaller answers touches sooner
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
-  bool frameRateGiven = false;   // --frame-rate was given: it holds over the scenes' own rates
+  bool frameRateGiven = false;   // --frame-rate was given: the window paces at it, over the scenes' own rates
+  std::filesystem::path frameLog;  // where the present intervals are written at exit
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   bool reportFirstFrame = false;  // print the steady clock when the first frame has been presented
   int runs = 0;                  // "soak": the classic runs to play

@@ -228,6 +228,32 @@ bool CoroutineScheduler::IsReady(const RoutineWait& wait, bool endOfFrame) const
   return false;
 }
 
+std::optional<double> CoroutineScheduler::WakeTime() const {
+  std::optional<double> earliest;
+  const auto consider = [&earliest](double at) { earliest = earliest ? std::min(*earliest, at) : at; };
+  for (const Routine& r : routines_) {
+    if (r.stopped || r.handle.done()) continue;
+    const RoutineWait& wait = r.handle.promise().wait;
+    switch (wait.kind) {
+      case RoutineWait::Kind::GameTime:
+        if (Time::timeScale() > 0.f) consider(Time::unscaledTime() + (wait.until - Time::time()) / Time::timeScale());
+        break;
+      case RoutineWait::Kind::RealTime:
+        consider(wait.until);
+        break;
+      case RoutineWait::Kind::Routine:
+        break;  // the awaited routine's own wait decides
+      case RoutineWait::Kind::None:
+      case RoutineWait::Kind::NextFrame:
+      case RoutineWait::Kind::Predicate:
+      case RoutineWait::Kind::EndOfFrame:
+        consider(Time::unscaledTime());
+        break;
+    }
+  }
+  return earliest;
+}
+
 void CoroutineScheduler::ResumeFrame() {
   // Routines started while resuming wait for the next pass, so only the ones present now count.
   const size_t count = routines_.size();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,10 @@ class CoroutineScheduler {
   void ResumeFrame();
   // Resumes the routines waiting for the end of this frame.
   void ResumeEndOfFrame();
+  // The unscaled time by which some routine must be resumed, for a loop about to rest: the current
+  // time while one waits for a frame or a condition (checked each frame), none when no routine
+  // waits on time at all. A game-time wait follows the time scale; a stopped clock never ends it.
+  std::optional<double> WakeTime() const;
 
  private:
   friend struct Coroutine::ChildAwaiter;

@@ -9,16 +9,27 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameGrid.h"
+#include "engine/core/PresentLog.h"
+#include "engine/core/VsyncProbe.h"
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/FrameRecorder.h"
 
 namespace engine {
 
 struct EngineOptions {
   Platform::Config platform;
   std::optional<uint64_t> seed;  // none: seeded from the system
+  // Scenes change it (Time::SetTargetFrameRate); on the desktop it caps the pace only where the
+  // display gives none (no vsync and no refresh reported).
   int targetFrameRate = 50;
+  // Desktop: frames a second on the precise timer, whatever the display does. None: the display's
+  // vsync, else its refresh on the timer.
+  std::optional<int> paceFrameRate;
+  // Where to write, at shutdown, one JSON line of the intervals between presents; empty: nowhere.
+  std::filesystem::path frameLogPath;
   Color clearColor = Color::black();
 };
 
@@ -27,6 +38,13 @@ struct EngineOptions {
 // One frame: time advances; work posted from other threads runs; PreUpdate systems; Start for new
 // behaviours; FixedUpdate on the fixed step; Update; routines resume; Update systems (tweens);
 // LateUpdate; LateUpdate systems (layout); drawing; end-of-frame routines; removals; scene load.
+// Drawing is recorded first, and drawn and presented only when it differs from what is on screen.
+//
+// On the desktop, Run paces frames by the display: vsync where presents are found to wait for it,
+// else a precise timer at the display's refresh (or at the explicit pace, or the scene's target
+// where the refresh is unknown). When a frame changed nothing and nothing needs frames (a playing
+// tween, a timed or per-frame routine, posted work, input, a FrameRequests call), the loop rests:
+// it waits for an event, or for the earliest moment a routine or request named.
 class Engine {
  public:
   Engine(std::unique_ptr<Backend> backend, const EngineOptions& options);
@@ -38,9 +56,14 @@ class Engine {
   static bool Exists();
 
   void Step();
-  // Steps frames at the target frame rate until quit (or `maxFrames`, when given), dispatching
-  // input between frames as it arrives. Returns the process exit code.
+  // Steps frames at the pace until quit (or `maxFrames`, when given: those count frames, so the
+  // loop does not rest), dispatching input between frames as it arrives. Returns the exit code.
   int Run(std::optional<int> maxFrames = std::nullopt);
+  // Whether the last frame was drawn and presented (it showed something new, or had to).
+  bool drewLastFrame() const { return drewLastFrame_; }
+  // After a frame: when the loop may rest until, on the backend's clock; none when the next frame
+  // is needed at the pace.
+  std::optional<double> RestUntil() const;
   void Quit() { quitRequested_ = true; }
   // Writes a PNG of frame `frame` (counted by Time::frameCount) once it is drawn.
   void ScheduleScreenshot(int frame, std::filesystem::path pngPath);
@@ -72,12 +95,23 @@ class Engine {
   std::weak_ptr<void> lifetime() const { return lifetime_; }
 
  private:
+  enum class Pacing { Stepped, Probing, Vsync, Timer };
+
   void CheckPause();
   void Shutdown();
+  void Draw();
+  void Presented(double at);
+  void ChoosePacing();
+  double TimerPeriod() const;
+  void WaitForNextFrame();
+  void WaitUntil(double deadline);
+  void Rest(double until);
+  void WriteFrameLog() const;
 
   EngineOptions options_;
   std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);
   std::unique_ptr<Backend> backend_;
+  FrameRecorder recorder_;
   CoroutineScheduler routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   World world_;
@@ -90,6 +124,17 @@ class Engine {
   std::vector<Capture> captures_;
   double lastFrameStart_ = 0.0;
   double fixedAccumulator_ = 0.0;
+  Pacing pacing_ = Pacing::Stepped;
+  double refreshRate_ = 0.0;
+  std::optional<VsyncProbe> probe_;
+  FrameGrid grid_;
+  PresentLog presentLog_;
+  double lastPresent_ = 0.0;
+  double rested_ = 0.0;
+  std::optional<double> requestedWake_;
+  bool drewLastFrame_ = false;
+  bool inputArrived_ = false;
+  bool inputWhileWaiting_ = false;
   bool quitRequested_ = false;
   bool paused_ = false;
   bool shutDown_ = false;

@@ -16,6 +16,8 @@ class EngineSystem {
   // After the behaviours' LateUpdate.
   virtual void LateUpdate() {}
   virtual void Render(IRenderer& /*renderer*/) {}
+  // Whether it has work that moves on by itself (a playing tween), so the loop must not rest.
+  virtual bool NeedsFrames() const { return false; }
 };
 
 }  // namespace engine

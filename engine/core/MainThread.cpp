@@ -10,6 +10,7 @@ struct Queue {
   std::mutex mutex;
   std::vector<std::function<void()>> pending;
   std::vector<std::function<void()>> running;
+  std::function<void()> wake;
 };
 
 Queue& TheQueue() {
@@ -23,6 +24,20 @@ void MainThread::Post(std::function<void()> work) {
   Queue& q = TheQueue();
   std::lock_guard lock(q.mutex);
   q.pending.push_back(std::move(work));
+  // Under the lock, so the waker cannot be swapped out while it runs.
+  if (q.wake) q.wake();
+}
+
+bool MainThread::HasPending() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  return !q.pending.empty();
+}
+
+void MainThread::SetWaker(std::function<void()> wake) {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.wake = std::move(wake);
 }
 
 void MainThread::RunPosted() {

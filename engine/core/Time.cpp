@@ -47,13 +47,14 @@ void Time::PinTargetFrameRate(int framesPerSecond) {
 
 void Time::Reset() { State() = TimeState{}; }
 
-void Time::BeginFrame(double unscaledDelta) {
+void Time::BeginFrame(double unscaledDelta, double restedSeconds) {
   TimeState& s = State();
-  const double clamped = std::clamp(unscaledDelta, 0.0, kMaxFrameDelta);
+  const double rested = std::clamp(restedSeconds, 0.0, std::max(0.0, unscaledDelta));
+  const double clamped = std::clamp(unscaledDelta - rested, 0.0, kMaxFrameDelta);
   s.unscaledDelta = static_cast<float>(clamped);
   s.delta = static_cast<float>(clamped * s.scale);
-  s.unscaledTime += clamped;
-  s.time += clamped * s.scale;
+  s.unscaledTime += clamped + rested;
+  s.time += (clamped + rested) * s.scale;
   ++s.frameCount;
 }
 

@@ -26,7 +26,9 @@ class Time {
 
   // Engine side.
   static void Reset();
-  static void BeginFrame(double unscaledDelta);
+  // `restedSeconds` of the delta were spent resting: the clocks take them whole, while the frame's
+  // delta (what motion steps by) is the rest of it, capped as ever.
+  static void BeginFrame(double unscaledDelta, double restedSeconds = 0.0);
   static void SetInFixedStep(bool inFixedStep);
 };
 

@@ -37,8 +37,19 @@ class Backend {
   virtual double Seconds() = 0;
   // The delta the next frame advances by. Headless backends return their fixed step.
   virtual double FrameDelta(double measured) { return measured; }
-  // Waits at most `seconds` for input, handing each event to Input as it arrives.
-  virtual void PumpEvents(double seconds) = 0;
+  // Waits at most `seconds` for input, handing each event to Input as it arrives. Returns whether
+  // anything arrived (input, window changes, a Wake).
+  virtual bool PumpEvents(double seconds) = 0;
+  // Ends a PumpEvents wait at once; callable from any thread.
+  virtual void Wake() {}
+  // The display's refresh in frames a second; 0 when it does not say.
+  virtual double refreshRate() const { return 0.0; }
+  // Asks presents to wait for the display's refresh; false when it cannot be asked. A driver may
+  // accept and still not wait: the engine times the presents to find out.
+  virtual bool SetVsync(bool /*on*/) { return false; }
+  // Whether the window lost what it showed (uncovered, resized) since the last call: the next
+  // frame is drawn even if nothing in it changed.
+  virtual bool TakeRedrawRequest() { return false; }
   virtual bool quitRequested() const = 0;
   // Minimised or without focus.
   virtual bool paused() const = 0;

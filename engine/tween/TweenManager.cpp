@@ -84,4 +84,9 @@ size_t TweenManager::activeCount() const {
   }));
 }
 
+bool TweenManager::AnyPlaying() const {
+  return std::any_of(nodes_.begin(), nodes_.end(),
+                     [](const std::shared_ptr<TweenNode>& n) { return n->playing() && !n->nested(); });
+}
+
 }  // namespace engine

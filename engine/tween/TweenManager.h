@@ -27,6 +27,7 @@ class TweenManager final : public EngineSystem {
   static void Track(std::shared_ptr<TweenNode> node);
 
   void Update() override;
+  bool NeedsFrames() const override { return AnyPlaying(); }
 
   // Kills every tween and sequence that animates `target` or is linked to it; with `complete`
   // they jump to their end values and call OnComplete first. Returns how many were killed.
@@ -35,6 +36,8 @@ class TweenManager final : public EngineSystem {
   void KillAll(bool complete = false);
   // Tweens and sequences not yet killed, kept ones included.
   size_t activeCount() const;
+  // Whether any tween or sequence still moves (paused and finished kept ones do not).
+  bool AnyPlaying() const;
 
  private:
   int KillConcerning(const void* target, bool complete);

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/FrameRequests.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -155,10 +156,12 @@ void InputField::OnDisable() {
 void InputField::Update() {
   if (!focused_ || caretBlinkPeriod <= 0.f) return;
   const double now = Time::unscaledTime();
-  if (now - caretPhaseStart_ < caretBlinkPeriod) return;
-  caretPhaseStart_ = now;
-  caretVisible_ = !caretVisible_;
-  RefreshDisplay();
+  if (now - caretPhaseStart_ >= caretBlinkPeriod) {
+    caretPhaseStart_ = now;
+    caretVisible_ = !caretVisible_;
+    RefreshDisplay();
+  }
+  FrameRequests::WakeAt(caretPhaseStart_ + caretBlinkPeriod);
 }
 
 void InputField::RefreshDisplay() {

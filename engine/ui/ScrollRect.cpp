@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -223,6 +224,8 @@ void ScrollRect::LateUpdate() {
       if (clamp.x != 0.f) velocity_.x = 0.f;
       if (clamp.y != 0.f) velocity_.y = 0.f;
     }
+    // Coasting and springing back move by themselves until they come to rest.
+    if (position != content->anchoredPosition) FrameRequests::KeepAwake();
     SetContentAnchoredPosition(position);
   }
   if (dragging_ && inertia && dt > 0.f) {

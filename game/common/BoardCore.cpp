@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -130,6 +131,8 @@ void BoardCore::StartChartOver(float offsetY) {
 }
 
 void BoardCore::MoveBoard() {
+  // A moving board needs every frame, also those in which no tile moves a whole pixel.
+  engine::FrameRequests::KeepAwake();
   const int chordCount = chordList ? static_cast<int>(chordList->size()) : 0;
   if (IsPlaying() && createdTile.empty() && createChordIndex >= chordCount) {
     OnChartEnd();

@@ -1,7 +1,9 @@
 #include "services/adsdk/AdOverlay.h"
 
+#include <optional>
 #include <utility>
 
+#include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/BackKeyRouter.h"
@@ -58,6 +60,8 @@ bool AdOverlay::TakeBackKey() {
 void AdOverlay::LateUpdate() {
   bannerPanel->Sync();
   MobileAds::Worker().AdvanceTo(engine::Time::unscaledTime());
+  // Ad events come on the network's own schedule, which a resting game must still keep.
+  if (const std::optional<double> due = MobileAds::Worker().NextDue()) engine::FrameRequests::WakeAt(*due);
 }
 
 void AdOverlay::OnApplicationPause(bool paused) {

@@ -28,6 +28,12 @@ void AdWorker::AdvanceTo(double now) {
   caughtUp_.wait(lock, [&] { return reached_ >= round || stopping_; });
 }
 
+std::optional<double> AdWorker::NextDue() {
+  std::lock_guard lock(mutex_);
+  if (pending_.empty()) return std::nullopt;
+  return pending_.begin()->first;
+}
+
 void AdWorker::Run() {
   std::unique_lock lock(mutex_);
   while (true) {

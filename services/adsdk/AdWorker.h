@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -26,6 +27,8 @@ class AdWorker {
   void Post(double due, std::function<void()> work);
   // Main thread, once per frame.
   void AdvanceTo(double now);
+  // When the earliest work waiting is due; none when nothing waits.
+  std::optional<double> NextDue();
   std::thread::id threadId() const { return thread_.get_id(); }
 
  private:

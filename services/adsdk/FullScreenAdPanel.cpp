@@ -7,6 +7,7 @@
 
 #include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
+#include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -154,6 +155,8 @@ void FullScreenAdPanel::Leave() {
 }
 
 void FullScreenAdPanel::Update() {
+  // A showing advert counts down in real time.
+  engine::FrameRequests::KeepAwake();
   Layout();
   Refresh();
 }

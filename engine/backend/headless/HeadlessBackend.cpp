@@ -159,8 +159,9 @@ double HeadlessBackend::FrameDelta(double) {
   return step_;
 }
 
-void HeadlessBackend::PumpEvents(double) {
+bool HeadlessBackend::PumpEvents(double) {
   audio_.StartDue();
+  const bool any = !pending_.empty();
   while (!pending_.empty()) {
     auto event = std::move(pending_.front());
     pending_.pop_front();
@@ -169,6 +170,7 @@ void HeadlessBackend::PumpEvents(double) {
     else if (auto* k = std::get_if<KeyEvent>(&event)) Input::HandleKey(*k);
     else Input::HandleText(std::get<std::string>(event));
   }
+  return any;
 }
 
 bool HeadlessBackend::OpenURL(const std::string& url) {

@@ -27,7 +27,7 @@ class HeadlessRenderer : public IRenderer {
     trianglesLastFrame_ += indices.size() / 3;
     ++drawCallsLastFrame_;
   }
-  void EndFrame() override {}
+  void EndFrame() override { ++framesPresented_; }
   bool CaptureScreen(const std::filesystem::path& pngPath) override;
   Vector2 outputSize() const override { return size_; }
 
@@ -35,6 +35,7 @@ class HeadlessRenderer : public IRenderer {
   size_t trianglesLastFrame() const { return trianglesLastFrame_; }
   size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
   size_t liveTextures() const { return liveTextures_; }
+  size_t framesPresented() const { return framesPresented_; }
 
  private:
   Vector2 size_{540.f, 960.f};
@@ -46,6 +47,7 @@ class HeadlessRenderer : public IRenderer {
   size_t liveTextures_ = 0;
   size_t trianglesLastFrame_ = 0;
   size_t drawCallsLastFrame_ = 0;
+  size_t framesPresented_ = 0;
 };
 
 // Fixed-advance metrics: every code point is 0.55 em wide (CJK and Hangul 1 em), lines 1.2 em.
@@ -115,7 +117,7 @@ class HeadlessBackend : public Backend {
   IAudioDevice& audio() override { return audio_; }
   double Seconds() override { return clock_; }
   double FrameDelta(double) override;
-  void PumpEvents(double seconds) override;
+  bool PumpEvents(double seconds) override;
   bool quitRequested() const override { return quit_; }
   bool paused() const override { return paused_; }
   Vector2 screenSize() const override { return renderer_.outputSize(); }

@@ -88,7 +88,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
   // Touches stay touches and the mouse stays the mouse: no synthesised doubles either way.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // The engine paces frames itself; vsync would add a second, competing wait.
+  // Vsync is the engine's choice (SetVsync), made once it knows how it paces the frames.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -137,7 +137,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
       renderer_(std::make_unique<SdlRenderer>(renderer)),
       audio_(std::make_unique<UninstalledAudioDevice>()),
       counterStart_(SDL_GetPerformanceCounter()),
-      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {
+      counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      wakeEvent_(SDL_RegisterEvents(1)) {
   UpdateGeometry();
 }
 
@@ -154,17 +155,41 @@ double SdlBackend::Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter() - counterStart_) / counterFrequency_;
 }
 
-void SdlBackend::PumpEvents(double seconds) {
+bool SdlBackend::PumpEvents(double seconds) {
   ReapChildren();
   SDL_Event event;
+  bool any = false;
   const int waitMs = static_cast<int>(std::floor(seconds * 1000.0));
-  if (waitMs > 0 && !quit_) {
-    if (SDL_WaitEventTimeout(&event, waitMs)) Handle(event);
+  if (waitMs > 0 && !quit_ && SDL_WaitEventTimeout(&event, waitMs)) {
+    Handle(event);
+    any = true;
   }
-  while (SDL_PollEvent(&event)) Handle(event);
+  while (SDL_PollEvent(&event)) {
+    Handle(event);
+    any = true;
+  }
+  return any;
 }
 
+void SdlBackend::Wake() {
+  if (wakeEvent_ == static_cast<uint32_t>(-1)) return;
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
+}
+
+double SdlBackend::refreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  return 0.0;
+}
+
+bool SdlBackend::SetVsync(bool on) { return SDL_RenderSetVSync(sdlRenderer_, on ? 1 : 0) == 0; }
+
 void SdlBackend::Handle(const SDL_Event& event) {
+  if (event.type == wakeEvent_) return;  // its only work was ending the wait
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -174,6 +199,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           UpdateGeometry();
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw_ = true;
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:

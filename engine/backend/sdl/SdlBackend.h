@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/DesktopBackend.h"
@@ -35,7 +36,13 @@ class SdlBackend : public Backend {
   double Seconds() override;
   // Waits for the first event up to `seconds` (whole milliseconds; less than one only polls), then
   // takes whatever else is queued. Each event goes to Input the moment it is read.
-  void PumpEvents(double seconds) override;
+  bool PumpEvents(double seconds) override;
+  // Pushes an event of our own into SDL's queue (thread-safe), which ends a wait.
+  void Wake() override;
+  // The window's display mode's refresh, else the display's current one.
+  double refreshRate() const override;
+  bool SetVsync(bool on) override;
+  bool TakeRedrawRequest() override { return std::exchange(redraw_, false); }
   bool quitRequested() const override { return quit_; }
   bool paused() const override { return paused_; }
   Vector2 screenSize() const override { return screenSize_; }
@@ -73,8 +80,10 @@ class SdlBackend : public Backend {
   struct WindowedPlace {
     int x = 0, y = 0, w = 0, h = 0;
   } windowed_;
+  uint32_t wakeEvent_ = 0;
   bool quit_ = false;
   bool paused_ = false;
+  bool redraw_ = false;
 };
 
 }  // namespace engine

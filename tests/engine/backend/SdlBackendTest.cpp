@@ -71,6 +71,22 @@ TEST_F(SdlBackendTest, OpensAPortraitWindowWhoseOutputIsTheScreen) {
   EXPECT_FALSE(backend->isHeadless());
 }
 
+TEST_F(SdlBackendTest, AWakeFromAnotherThreadEndsAWaitAtOnce) {
+  while (backend->PumpEvents(0.0)) {
+  }
+  const auto start = std::chrono::steady_clock::now();
+  std::thread poster([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    backend->Wake();
+  });
+  const bool woken = backend->PumpEvents(10.0);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  poster.join();
+  EXPECT_TRUE(woken);
+  EXPECT_GE(waited, 0.04);
+  EXPECT_LT(waited, 2.0) << "the wait ran on to its timeout";
+}
+
 TEST_F(SdlBackendTest, FullscreenTogglesAndTheScreenSizeFollows) {
   backend->PumpEvents(0.0);
   const Vector2 windowed = backend->screenSize();

@@ -66,12 +66,14 @@ int main(int argc, char** argv) {
   engine::DontDestroyOnLoad(players);
   players->AddComponent<AutoPlayer>()->missAtRow = missAt;
 
-  constexpr int kMaxFrames = 50 * 60 * 5;
+  // A bound in seconds, not frames: frames that show nothing new are not drawn and take no time.
+  constexpr double kMaxSeconds = 60 * 5;
   const auto wanted = which == "offer"   ? PopupType::PopupGameOver
                       : which == "pause" ? PopupType::PopupPause
                                          : PopupType::PopupGameResult;
-  int frame = 0;
-  for (; frame < kMaxFrames && TopType() != wanted && TopType() != PopupType::PopupGoToReview; ++frame) {
+  const double giveUp = game.backend().Seconds() + kMaxSeconds;
+  bool late = false;
+  while (TopType() != wanted && TopType() != PopupType::PopupGoToReview && !(late = game.backend().Seconds() > giveUp)) {
     game.Step();
     if (which == "pause" && GameManager::HasInstance() && GameManager::Instance()->currentScore >= 20) {
       GameManager::Instance()->PauseGame();
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
       static_cast<PopupGameOver*>(PopupManager::Instance()->GetCurrentPopup())->GameOver();
     }
   }
-  if (frame == kMaxFrames) {
+  if (late) {
     std::cerr << "the run never reached the " << which << "\n";
     return 1;
   }

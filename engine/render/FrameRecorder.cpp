@@ -26,6 +26,11 @@ void FrameRecorder::DestroyTexture(TextureId texture) {
   target_.DestroyTexture(texture);
 }
 
+void FrameRecorder::UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
+  texturesChanged_ = true;
+  target_.UpdateTexture(texture, x, y, w, h, rgba);
+}
+
 void FrameRecorder::BeginFrame(Color clear) {
   recording_.clear = clear;
   recording_.size = target_.outputSize();

@@ -9,13 +9,14 @@ namespace engine {
 // Stands between the drawing systems and the backend's renderer: a frame's triangles, textures and
 // clips are kept, not drawn, so the engine can tell whether the frame shows anything new before it
 // spends a draw and a present on it. Textures are made and freed on the target at once; a texture
-// made or freed through here counts as a change, since its id may come back with other pixels.
+// made, updated or freed through here counts as a change, since its id may come back with other pixels.
 class FrameRecorder : public IRenderer {
  public:
   explicit FrameRecorder(IRenderer& target) : target_(target) {}
 
   TextureId CreateTexture(int width, int height, std::span<const uint8_t> rgba) override;
   void DestroyTexture(TextureId texture) override;
+  void UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) override;
   void BeginFrame(Color clear) override;
   void SetClip(const Rect* pixelRect) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;

@@ -24,6 +24,8 @@ namespace engine {
 
 namespace {
 
+constexpr double kUnreportedRefreshRate = 60.0;
+
 // Stands in until the real audio device is installed, so the game runs (silently) without one.
 class UninstalledAudioDevice : public SilentAudioDevice {
  public:
@@ -183,7 +185,9 @@ double SdlBackend::refreshRate() const {
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
-  return 0.0;
+  // X servers without a mode clock (Xvfb, some remote displays) give no rate; they still draw at
+  // the common desktop refresh, which is what the window is then paced to.
+  return kUnreportedRefreshRate;
 }
 
 bool SdlBackend::SetVsync(bool on) { return SDL_RenderSetVSync(sdlRenderer_, on ? 1 : 0) == 0; }

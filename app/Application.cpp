@@ -55,6 +55,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   std::string error;
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
+  if (cl.fixedStep) desktop.fixedStep = 1.0 / cl.frameRate;
   desktop.icon = engine::Resources::root() / (std::string(ArtPaths::kWindowIcon) + ".png");
   if (cl.window) {
     desktop.width = cl.window->width;

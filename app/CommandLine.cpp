@@ -40,6 +40,8 @@ std::string UsageText() {
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
          "  --frame-rate N      aim for N frames a second (default 50; 10 to 480)\n"
+         "  --fixed-step        in the window too, every frame advances 1/frame-rate s whatever the clock says,\n"
+         "                      and frames follow each other without waiting (headless runs always do)\n"
          "  --offline           behave as if the machine had no network\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
          "                      (default: 540x960, shrunk to fit the desktop)\n"
@@ -189,6 +191,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--fixed-step") {
+      o.fixedStep = true;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (auto it = valued.find(arg); it != valued.end()) {

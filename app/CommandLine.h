@@ -35,6 +35,7 @@ struct CommandLine {
   std::optional<int> missAfterSongs;  // speed play: the bot misses once this many songs are done
   int audioBufferFrames = 128;   // frames per audio device buffer: smaller answers touches sooner
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
+  bool fixedStep = false;        // the window steps 1/frameRate a frame too, without pacing
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   int runs = 0;                  // "soak": the classic runs to play
   // The window's size (or the headless screen's), in window coordinates; none: the portrait default.

@@ -121,7 +121,7 @@ int Engine::Run(std::optional<int> maxFrames) {
   while (!quitRequested() && (!maxFrames || frames < *maxFrames)) {
     Step();
     ++frames;
-    if (backend_->isHeadless()) continue;  // headless time only moves with frames
+    if (backend_->stepsFixedTime()) continue;  // stepped time only moves with frames
     // Input that arrives before the next frame is due is handled the moment it arrives.
     const double due = lastFrameStart_ + 1.0 / Time::targetFrameRate();
     for (double left = due - backend_->Seconds(); left > 0.0 && !quitRequested();

@@ -37,6 +37,9 @@ class Backend {
   virtual double Seconds() = 0;
   // The delta the next frame advances by. Headless backends return their fixed step.
   virtual double FrameDelta(double measured) { return measured; }
+  // True when every frame advances by a fixed step whatever the wall clock: frames then follow
+  // each other without waiting to fall due.
+  virtual bool stepsFixedTime() const { return isHeadless(); }
   // Waits at most `seconds` for input, handing each event to Input as it arrives.
   virtual void PumpEvents(double seconds) = 0;
   virtual bool quitRequested() const = 0;

@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
   engine::DesktopOptions window;
   window.width = request.width;
   window.height = request.height;
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  window.fixedStep = 1.0 / 50;
   auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {
     std::cerr << "no window: " << error << "\n";

@@ -16,6 +16,10 @@ struct DesktopOptions {
   std::filesystem::path icon;  // a PNG for the window's icon; none: the system's default
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 128;  // asked of the audio device at 48 kHz; smaller answers touches sooner
+  // Seconds every frame advances whatever the wall clock; 0: the wall clock. A stepped window is
+  // driven by a script, not watched by a player, so only minimising it pauses it: other windows
+  // taking the focus do not.
+  double fixedStep = 0.0;
 };
 
 // The windowed backend for desktops. Nullptr, with a reason in `error`, when no window can be

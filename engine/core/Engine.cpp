@@ -18,7 +18,7 @@ Engine* gEngine = nullptr;
 }  // namespace
 
 Engine::Engine(std::unique_ptr<Backend> backend, const EngineOptions& options)
-    : options_(options), backend_(std::move(backend)), previous_(gEngine) {
+    : options_(options), backend_(std::move(backend)), unseenFrames_(backend_->renderer()), previous_(gEngine) {
   gEngine = this;
   Time::Reset();
   Time::SetTargetFrameRate(options.targetFrameRate);
@@ -89,7 +89,8 @@ void Engine::Step() {
   world_.RunLateUpdate();
   for (auto& s : systems_) s->LateUpdate();
 
-  IRenderer& renderer = backend_->renderer();
+  const bool seen = backend_->showsEveryFrame() || Time::frameCount() == screenshotFrame_ || !captures_.empty();
+  IRenderer& renderer = seen ? backend_->renderer() : unseenFrames_;
   renderer.BeginFrame(options_.clearColor);
   for (auto& s : systems_) s->Render(renderer);
   if (Time::frameCount() == screenshotFrame_) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/UnseenFrameRenderer.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ class Engine {
   EngineOptions options_;
   std::shared_ptr<void> lifetime_ = std::make_shared<char>(0);
   std::unique_ptr<Backend> backend_;
+  // What frames nobody sees draw through (Backend::showsEveryFrame); what they draw may keep it.
+  UnseenFrameRenderer unseenFrames_;
   CoroutineScheduler routines_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   World world_;

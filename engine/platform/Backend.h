@@ -40,6 +40,8 @@ class Backend {
   // True when every frame advances by a fixed step whatever the wall clock: frames then follow
   // each other without waiting to fall due.
   virtual bool stepsFixedTime() const { return isHeadless(); }
+  // False when no one watches the frames: the engine then draws only those it captures.
+  virtual bool showsEveryFrame() const { return true; }
   // Waits at most `seconds` for input, handing each event to Input as it arrives.
   virtual void PumpEvents(double seconds) = 0;
   virtual bool quitRequested() const = 0;

@@ -17,8 +17,8 @@ struct DesktopOptions {
   bool fullscreen = false;  // desktop full screen; F11 toggles it while running
   int audioBufferFrames = 128;  // asked of the audio device at 48 kHz; smaller answers touches sooner
   // Seconds every frame advances whatever the wall clock; 0: the wall clock. A stepped window is
-  // driven by a script, not watched by a player, so only minimising it pauses it: other windows
-  // taking the focus do not.
+  // driven by a script, not watched by a player: it draws only the frames it captures, and only
+  // minimising it pauses it, not other windows taking the focus.
   double fixedStep = 0.0;
 };
 

@@ -35,6 +35,7 @@ class SdlBackend : public Backend {
   double Seconds() override;
   double FrameDelta(double measured) override { return fixedStep_ > 0.0 ? fixedStep_ : measured; }
   bool stepsFixedTime() const override { return fixedStep_ > 0.0; }
+  bool showsEveryFrame() const override { return fixedStep_ <= 0.0; }
   // Waits for the first event up to `seconds` (whole milliseconds; less than one only polls), then
   // takes whatever else is queued. Each event goes to Input the moment it is read.
   void PumpEvents(double seconds) override;

@@ -7,11 +7,23 @@
 # and shares the machine freely. Such a test's suite is named *RealTime*.
 set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^[^.]*RealTime[^.]*\\.")
 
+# The suites whose tests take seconds (loops of launches or of whole matches, windows) start first,
+# so the run does not end waiting on one of them. After a run ctest orders the others by the times
+# it measured.
+set(long_patterns "^VersusPlayCommand\\." "^RecordCrash\\." "^PreferencesKill\\." "^SoakCommand\\."
+  "Screenshot\\.")
+set(long_cost 1000)
+
 foreach(list IN LISTS discovered_lists)
   foreach(test IN LISTS ${list})
     foreach(pattern IN LISTS wall_clock_patterns)
       if(test MATCHES "${pattern}")
-        set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE)
+        set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE COST ${long_cost})
+      endif()
+    endforeach()
+    foreach(pattern IN LISTS long_patterns)
+      if(test MATCHES "${pattern}")
+        set_tests_properties("${test}" PROPERTIES COST ${long_cost})
       endif()
     endforeach()
   endforeach()

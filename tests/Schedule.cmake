@@ -1,11 +1,13 @@
 # Read by ctest after every area's discovered tests (a TEST_INCLUDE_FILES entry added after
 # theirs); `discovered_lists` names the variables that hold the discovered test names.
 
-# Tests that hold the running game against the wall clock (the sound of a real run against its
-# frames, the spacing of paced frames) run alone, so a busy machine does not skew what they
-# measure and no window opened beside theirs takes its focus. Every other test steps time itself
-# and shares the machine freely. Such a test's suite is named *RealTime*.
-set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^[^.]*RealTime[^.]*\\.")
+# Tests that run the game in a window against the wall clock (the sound of a real run against its
+# frames, the spacing of paced frames, a run shot after its first sounds are made) run alone, so a
+# busy machine does not skew what they measure and no window opened beside theirs takes its focus,
+# which pauses a run. Every other test steps time itself and shares the machine freely. A new such
+# test's suite is named *RealTime*.
+set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^[^.]*RealTime[^.]*\\." "^TestSongScreenshot\\.MidRun"
+  "^PracticeSession\\.TheChartSceneInTheWindow")
 
 # The suites whose tests take seconds (loops of launches or of whole matches, windows) start first,
 # so the run does not end waiting on one of them. After a run ctest orders the others by the times

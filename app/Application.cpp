@@ -57,6 +57,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl) {
   engine::DesktopOptions desktop;
   desktop.audioBufferFrames = cl.audioBufferFrames;
   desktop.openAudio = false;  // opened behind the first frame
+  if (cl.fixedStep) desktop.fixedStep = 1.0 / cl.frameRate;
   desktop.icon = engine::Resources::root() / (std::string(ArtPaths::kWindowIcon) + ".png");
   if (cl.window) {
     desktop.width = cl.window->width;

@@ -40,9 +40,11 @@ std::string UsageText() {
          "  --miss-at-row ROW   with --autoplay: leave the first tile of ROW untouched (also --miss-at)\n"
          "  --audio-buffer N    audio buffer of N frames at 48 kHz (default 128; 64 to 8192)\n"
          "  --frame-rate N      hold N frames a second in every scene; in the window, paced on a timer\n"
-         "                      (default: the display's vsync or refresh, capped by each scene's own 50\n"
-         "                      or 30); headless: the fixed step (default 50; 10 to 480)\n"
+         "                      (default: the display's refresh, by vsync or a timer); headless: the fixed\n"
+         "                      step (default 50; 10 to 480)\n"
          "  --frame-log FILE    at exit, append one JSON line of the intervals between presented frames\n"
+         "  --fixed-step        in the window too, every frame advances 1/frame-rate s whatever the clock says,\n"
+         "                      and frames follow each other without waiting (headless runs always do)\n"
          "  --offline           behave as if the machine had no network\n"
          "  --report-first-frame  print \"first-frame-ns N\" (the steady clock) once the first frame is presented\n"
          "  --window WxH        open a window W by H (such as 1280x720); with --headless, the screen's size\n"
@@ -200,6 +202,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--fixed-step") {
+      o.fixedStep = true;
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--report-first-frame") {

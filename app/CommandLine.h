@@ -37,6 +37,7 @@ struct CommandLine {
   int frameRate = 50;            // frames a second the engine aims for (headless: its fixed step)
   bool frameRateGiven = false;   // --frame-rate was given: the window paces at it, over the scenes' own rates
   std::filesystem::path frameLog;  // where the present intervals are written at exit
+  bool fixedStep = false;        // the window steps 1/frameRate a frame too, without pacing
   bool offline = false;          // the connectivity checker reports Offline whatever the network does
   bool reportFirstFrame = false;  // print the steady clock when the first frame has been presented
   int runs = 0;                  // "soak": the classic runs to play

@@ -149,7 +149,9 @@ void Engine::Draw() {
   const bool screenshot = Time::frameCount() == screenshotFrame_;
   // Every reason is asked, so a redraw request is never left for a later frame.
   const bool redraw = backend_->TakeRedrawRequest();
-  drewLastFrame_ = recorder_.Changed() || redraw || screenshot || !captures_.empty();
+  // Where no one watches the frames, only those captured are drawn.
+  const bool captured = screenshot || !captures_.empty();
+  drewLastFrame_ = captured || (backend_->showsEveryFrame() && (recorder_.Changed() || redraw));
   if (!drewLastFrame_) {
     if (probe_) probe_->Interrupt();
     return;
@@ -258,7 +260,7 @@ int Engine::Run(std::optional<int> maxFrames) {
   while (!quitRequested() && (!maxFrames || frames < *maxFrames)) {
     Step();
     ++frames;
-    if (backend_->isHeadless()) continue;  // headless time only moves with frames
+    if (backend_->stepsFixedTime()) continue;  // stepped time only moves with frames
     const std::optional<double> rest = maxFrames ? std::nullopt : RestUntil();
     if (rest) Rest(*rest);
     else WaitForNextFrame();

@@ -37,6 +37,11 @@ class Backend {
   virtual double Seconds() = 0;
   // The delta the next frame advances by. Headless backends return their fixed step.
   virtual double FrameDelta(double measured) { return measured; }
+  // True when every frame advances by a fixed step whatever the wall clock: frames then follow
+  // each other without waiting to fall due.
+  virtual bool stepsFixedTime() const { return isHeadless(); }
+  // False when no one watches the frames: the engine then draws only those it captures.
+  virtual bool showsEveryFrame() const { return true; }
   // Waits at most `seconds` for input, handing each event to Input as it arrives. Returns whether
   // anything arrived (input, window changes, a Wake).
   virtual bool PumpEvents(double seconds) = 0;

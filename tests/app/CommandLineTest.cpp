@@ -33,6 +33,8 @@ TEST(CommandLine, ReadsThePlayAndChartCommands) {
   EXPECT_EQ(ParseCommandLine({}).options.audioBufferFrames, 128);
   EXPECT_EQ(ParseCommandLine({"--frame-rate", "144"}).options.frameRate, 144);
   EXPECT_EQ(ParseCommandLine({}).options.frameRate, 50);
+  EXPECT_TRUE(ParseCommandLine({"--fixed-step"}).options.fixedStep);
+  EXPECT_FALSE(ParseCommandLine({}).options.fixedStep);
   const ParseResult scene = ParseCommandLine({"--scene", "TestSong", "--chart", "b.json"});
   EXPECT_EQ(scene.options.scene, "TestSong");
   const ParseResult soak = ParseCommandLine({"soak", "--runs", "200", "--seed", "7", "--offline"});

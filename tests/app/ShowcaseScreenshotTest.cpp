@@ -19,8 +19,8 @@ TEST(ShowcaseScreenshot, WindowDrawsEveryLanguageLine) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
   const auto folder = engine::testing::MakeTempFolder("emberglen-shot");
   const auto png = folder / "out.png";
-  ASSERT_EQ(RunGame({"--scene", "Showcase", "--screenshot", png.string(), "--frames", "30", "--data-dir",
-                     (folder / "data").string()}),
+  ASSERT_EQ(RunGame({"--scene", "Showcase", "--fixed-step", "--screenshot", png.string(), "--frames", "30",
+                     "--data-dir", (folder / "data").string()}),
             0);
   const auto image = engine::LoadImageFile(png);
   ASSERT_TRUE(image.has_value());

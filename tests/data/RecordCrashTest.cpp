@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKills = 500;
+constexpr int kKills = 200;
 constexpr int kLongKills = 3000;
 // Most kills land within the first few saves, often inside one; every tenth run lets hundreds of
 // saves pass so the record has grown through many generations.

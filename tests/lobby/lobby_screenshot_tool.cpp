@@ -4,11 +4,9 @@
 // "returning" (the default) is a later launch with tile 2 selected; "design" selects the player's
 // own dressed design; "first" is the very first launch, with the tutorial's tile choice on top.
 // Exits 3 when the lobby's texts lack a row of the table, naming it.
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "app/FirstLoadObjectTemplate.h"
 #include "data/GlobalSetting.h"
@@ -59,10 +57,7 @@ void StoreRecord(const std::string& scenario) {
 }
 
 void StepFor(engine::Engine& game, int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(8));
-  }
+  for (int frame = 0; frame < frames; ++frame) game.Step();
 }
 
 }  // namespace
@@ -76,6 +71,8 @@ int main(int argc, char** argv) {
   engine::DesktopOptions desktop;
   desktop.width = std::stoi(argv[2]);
   desktop.height = std::stoi(argv[3]);
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  desktop.fixedStep = 1.0 / 50;
   const std::string language = argc > 4 ? argv[4] : "en";
   const std::string scenario = argc > 5 ? argv[5] : "returning";
   std::string error;

@@ -3,12 +3,14 @@
 //   songlist_screenshot_tool OUT.png TAB [--preview] [--updated] [--scroll N] [--size WxH]
 // TAB is Music, New, Popular or Favorite. --preview starts the second card's preview, --updated
 // opens the updated-songs popup over the panel, and --scroll centres list item N.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/GameDataManager.h"
@@ -103,6 +105,8 @@ int main(int argc, char** argv) {
   engine::DesktopOptions window;
   window.width = request.width;
   window.height = request.height;
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  window.fixedStep = 1.0 / 50;
   auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {
     std::cerr << "no window: " << error << "\n";
@@ -152,10 +156,14 @@ int main(int argc, char** argv) {
     if (auto* popup = dynamic_cast<PopupShowUpdatedSongs*>(opened)) popup->SetData(fresh);
   }
   // About two seconds of the game's clock (two of the preview's seven) before the picture, however
-  // slowly the frames come.
+  // slowly the frames come. The preview's gauge follows the audio device's clock, which keeps to
+  // the wall clock: with a preview every frame takes a frame's time.
   constexpr float kShotSeconds = 2.f;
   const double start = engine::Time::time();
-  for (int i = 0; i < kMaxFrames && engine::Time::time() - start < kShotSeconds; ++i) game.Step();
+  for (int i = 0; i < kMaxFrames && engine::Time::time() - start < kShotSeconds; ++i) {
+    game.Step();
+    if (request.preview) std::this_thread::sleep_for(std::chrono::duration<double>(window.fixedStep));
+  }
   game.ScheduleScreenshot(engine::Time::frameCount() + 1, request.out);
   game.Run(3);
   return std::filesystem::exists(request.out) ? 0 : 1;

@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
     window.width = std::stoi(argv[3]);
     window.height = std::stoi(argv[4]);
   }
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  window.fixedStep = 1.0 / 50;
   std::string error;
   auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {

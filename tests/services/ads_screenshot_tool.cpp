@@ -3,11 +3,9 @@
 //   ads_screenshot_tool OUT.png interstitial|rewarded|banner SECONDS WIDTHxHEIGHT LANG
 // SECONDS: how long the advert has been up. Exits 3 when a label holds a character no font draws
 // and 4 when the table lacks one of the adverts' texts, naming them.
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "data/LocalizingStringManager.h"
 #include "engine/backend/sdl/DesktopBackend.h"
@@ -39,10 +37,7 @@ constexpr const char* kAdKeys[] = {"Ad_Badge", "Ad_Play_Now", "Ad_Reward_Countdo
 
 void Pump(engine::Engine& game, double seconds) {
   const double until = engine::Time::unscaledTime() + seconds;
-  while (engine::Time::unscaledTime() < until) {
-    game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  while (engine::Time::unscaledTime() < until) game.Step();
 }
 
 }  // namespace
@@ -56,6 +51,9 @@ int main(int argc, char** argv) {
   const double seconds = std::stod(argv[3]);
   engine::DesktopOptions desktop;
   if (std::sscanf(argv[4], "%dx%d", &desktop.width, &desktop.height) != 2) return 2;
+  // The ad network's worker keeps to the game's clock too.
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  desktop.fixedStep = 1.0 / 50;
   std::string error;
   auto backend = engine::CreateDesktopBackend(desktop, &error);
   if (!backend) {
@@ -105,10 +103,7 @@ int main(int argc, char** argv) {
   }
   Pump(game, seconds);
   game.ScheduleScreenshot(engine::Time::frameCount() + 2, out);
-  for (int frame = 0; frame < 4; ++frame) {
-    game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
+  for (int frame = 0; frame < 4; ++frame) game.Step();
   engine::GameObject* overlay = nullptr;
   for (const auto& root : game.world().roots()) {
     if (root->name() == "AdOverlay") overlay = root.get();

@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  auto backend = engine::CreateDesktopBackend({}, &error);
+  engine::DesktopOptions window;
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  window.fixedStep = 1.0 / 50;
+  auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {
     std::cerr << "no window: " << error << "\n";
     return 1;
@@ -88,10 +91,7 @@ int main(int argc, char** argv) {
   }
   if (argc > 3) gate->InputAge->SetText(argv[3]);
   game.ScheduleScreenshot(engine::Time::frameCount() + 10, argv[1]);
-  for (int frame = 0; frame < 12; ++frame) {
-    game.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
+  for (int frame = 0; frame < 12; ++frame) game.Step();
   const int broken = engine::testing::ReportMissingGlyphs(*root);
   int untranslated = 0;
   for (const char* key : {"AGE_GATE_TITLE", "AGE_GATE_DESC", "AGE_GATE_BUTTON_NAME", "AGE_GATE_PRIVACY_POLICY",

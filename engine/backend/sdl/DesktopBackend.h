@@ -19,6 +19,10 @@ struct DesktopOptions {
   // false: the window comes up silent and OpenDesktopAudio installs the device later, so a slow
   // sound system does not hold up the first frame.
   bool openAudio = true;
+  // Seconds every frame advances whatever the wall clock; 0: the wall clock. A stepped window is
+  // driven by a script, not watched by a player: it draws only the frames it captures, and only
+  // minimising it pauses it, not other windows taking the focus.
+  double fixedStep = 0.0;
 };
 
 // The windowed backend for desktops. Nullptr, with a reason in `error`, when no window can be

@@ -128,18 +128,19 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
-  std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer));
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer, options.fixedStep));
   if (options.openAudio) OpenDesktopAudio(*backend, options.audioBufferFrames);
   return backend;
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, double fixedStep)
     : window_(window),
       sdlRenderer_(renderer),
       renderer_(std::make_unique<SdlRenderer>(renderer)),
       audio_(std::make_unique<UninstalledAudioDevice>()),
       counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      fixedStep_(fixedStep),
       wakeEvent_(SDL_RegisterEvents(1)) {
   UpdateGeometry();
 }
@@ -208,8 +209,10 @@ void SdlBackend::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_EXPOSED:
           redraw_ = true;
           break;
-        case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (fixedStep_ > 0.0) break;
+          [[fallthrough]];
+        case SDL_WINDOWEVENT_MINIMIZED:
           paused_ = true;
           input_.CancelPointers();
           break;

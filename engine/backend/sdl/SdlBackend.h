@@ -34,6 +34,9 @@ class SdlBackend : public Backend {
   ITextEngine& text() override { return text_; }
   IAudioDevice& audio() override { return *audio_; }
   double Seconds() override;
+  double FrameDelta(double measured) override { return fixedStep_ > 0.0 ? fixedStep_ : measured; }
+  bool stepsFixedTime() const override { return fixedStep_ > 0.0; }
+  bool showsEveryFrame() const override { return fixedStep_ <= 0.0; }
   // Waits for the first event up to `seconds` (whole milliseconds; less than one only polls), then
   // takes whatever else is queued. Each event goes to Input the moment it is read.
   bool PumpEvents(double seconds) override;
@@ -62,7 +65,7 @@ class SdlBackend : public Backend {
   bool fullscreen() const;
 
  private:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer);
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, double fixedStep);
   void Handle(const SDL_Event& event);
   void UpdateGeometry();
   void ReapChildren();
@@ -77,6 +80,7 @@ class SdlBackend : public Backend {
   std::vector<pid_t> children_;
   uint64_t counterStart_ = 0;
   double counterFrequency_ = 1.0;
+  double fixedStep_ = 0.0;
   struct WindowedPlace {
     int x = 0, y = 0, w = 0, h = 0;
   } windowed_;

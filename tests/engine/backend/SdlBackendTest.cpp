@@ -12,7 +12,9 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 extern char** environ;
 
@@ -199,6 +201,36 @@ TEST_F(SdlBackendTest, TextBitmapsBecomeTextures) {
   EXPECT_EQ(Vector2(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)),
             backend->text().Measure(request));
   backend->renderer().DestroyTexture(bitmap.texture);
+}
+
+// A fixed step stands in for the wall clock: each frame advances by exactly the step, and frames
+// follow each other without waiting for the target rate (one a second here, so a paced run of
+// four frames would take three seconds).
+TEST(DesktopBackendTest, AFixedStepAdvancesEveryFrameByItWithoutWaiting) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no display (DISPLAY is not set); scripts/test runs these under Xvfb";
+  std::string error;
+  DesktopOptions desktop;
+  desktop.fixedStep = 0.05;
+  std::unique_ptr<SdlBackend> backend = SdlBackend::Create(desktop, &error);
+  ASSERT_TRUE(backend) << error;
+  EXPECT_TRUE(backend->stepsFixedTime());
+  EXPECT_EQ(backend->FrameDelta(0.5), 0.05);
+  const fs::path folder = MakeTempDir();
+  ASSERT_FALSE(folder.empty());
+  EngineOptions options;
+  options.platform.dataFolder = folder / "data";
+  options.platform.cacheFolder = folder / "cache";
+  options.targetFrameRate = 1;
+  {
+    Engine game(std::move(backend), options);
+    const auto started = std::chrono::steady_clock::now();
+    game.Run(4);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(Time::frameCount(), 4);
+    EXPECT_NEAR(Time::unscaledTime(), 0.2, 1e-9);
+  }
+  fs::remove_all(folder);
 }
 
 TEST(DesktopBackendTest, NoDisplayGivesNullAndAReason) {

@@ -43,7 +43,10 @@ int main(int argc, char** argv) {
   const std::string which = argv[2];
   const std::optional<int> missAt = argc > 4 && std::stoi(argv[4]) >= 0 ? std::optional<int>(std::stoi(argv[4])) : std::nullopt;
   std::string error;
-  auto backend = engine::CreateDesktopBackend({}, &error);
+  engine::DesktopOptions window;
+  // Each frame is a fiftieth of a second of the game's clock, however fast it is drawn.
+  window.fixedStep = 1.0 / 50;
+  auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {
     std::cerr << "no window: " << error << "\n";
     return 1;

@@ -6,7 +6,7 @@
 # busy machine does not skew what they measure and no window opened beside theirs takes its focus,
 # which pauses a run. Every other test steps time itself and shares the machine freely. A new such
 # test's suite is named *RealTime*.
-set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^[^.]*RealTime[^.]*\\." "^TestSongScreenshot\\.MidRun"
+set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^([^.]*/)?FrameLog\\." "^[^.]*RealTime[^.]*\\." "^TestSongScreenshot\\.MidRun"
   "^PracticeSession\\.TheChartSceneInTheWindow")
 
 # The suites whose tests take seconds (loops of launches or of whole matches, windows) start first,

@@ -96,19 +96,27 @@ void Mixer::Schedule(const Command& command, SampleTime first, SampleTime end) {
   scheduled_[scheduledCount_++] = entry;
 }
 
-SampleTime Mixer::LatenessOf(int group) const {
+const Mixer::LateGroup* Mixer::FindGroup(int group) const {
   for (const LateGroup& late : lateGroups_) {
-    if (late.group == group) return late.frames;
+    if (late.group == group) return &late;
   }
-  return 0;
+  return nullptr;
+}
+
+SampleTime Mixer::LatenessOf(int group) const {
+  const LateGroup* late = FindGroup(group);
+  return late ? late->frames : 0;
 }
 
 void Mixer::Start(Voice entry, SampleTime first) {
-  if (entry.start < first && entry.group != 0 && LatenessOf(entry.group) == 0) {
-    const SampleTime lateness = first - entry.start;
+  // The group's first play to start sets its timing: when it starts late, so do the rest, keeping
+  // their spacing. A later play that misses its frame on its own (it arrived a buffer after the
+  // others) starts at once and moves nothing, or the notes would drift from the one already heard.
+  if (entry.group != 0 && !FindGroup(entry.group)) {
+    const SampleTime lateness = std::max<SampleTime>(0, first - entry.start);
     lateGroups_[static_cast<size_t>(nextLateGroup_)] = {entry.group, lateness};
     nextLateGroup_ = (nextLateGroup_ + 1) % kLateGroups;
-    for (int i = 0; i < scheduledCount_; ++i) {
+    for (int i = 0; lateness > 0 && i < scheduledCount_; ++i) {
       if (scheduled_[i].group == entry.group) scheduled_[i].start += lateness;
     }
   }

@@ -41,8 +41,8 @@ class Mixer {
   static constexpr int kScheduled = 256;
   // Up to this level the output is the plain sum; above it the limiter bends it towards full scale.
   static constexpr float kLimiterKnee = 0.75f;
-  // Groups whose lateness is remembered for their later plays; a chord's notes all arrive within a
-  // few buffers of each other.
+  // Groups whose timing (the lateness of their first play to start) is remembered for their later
+  // plays; a chord's notes all arrive within a few buffers of each other.
   static constexpr int kLateGroups = 16;
 
   // Main thread. What finds the ring full is dropped and counted.
@@ -106,6 +106,7 @@ class Mixer {
     int group = 0;
     SampleTime frames = 0;
   };
+  const LateGroup* FindGroup(int group) const;
   std::array<LateGroup, kLateGroups> lateGroups_{};
   int nextLateGroup_ = 0;
 };

@@ -125,6 +125,18 @@ TEST_F(MixerTest, AGroupWhoseFirstPlayArrivesLateKeepsItsSpacingFromWhereItStart
   EXPECT_EQ(CountAt(full), 30u) << "each of the group's plays whole, once";
 }
 
+TEST_F(MixerTest, APlayOfAGroupAlreadyStartedOnTimeThatArrivesLateMovesNoOtherPlay) {
+  const auto clip = Level({8192}, 10);
+  mixer.Play(*clip, 1.f, 1, 100, 5);  // the chord's first note, on time
+  mixer.Play(*clip, 1.f, 1, 600, 5);  // its delayed note
+  Mix(128);
+  mixer.Play(*clip, 1.f, 1, 100, 5);  // a second first note, a buffer late
+  Mix(1024);
+  EXPECT_EQ(Onset(), 100u);
+  EXPECT_EQ(Onset(110), 128u) << "the late note starts at once, as the next buffer begins";
+  EXPECT_EQ(Onset(200), 600u) << "the delayed note keeps its frame from the note already heard";
+}
+
 TEST_F(MixerTest, APlayDueInTheBufferThatTakesItOutlastsACancellationPostedAfterIt) {
   const auto clip = Level({8192}, 10);
   mixer.Play(*clip, 1.f, 1, mixer.NextFrame(), 4);

@@ -8,53 +8,16 @@
 #include <iostream>
 #include <string>
 
-#include "app/FirstLoadObjectTemplate.h"
-#include "data/GlobalSetting.h"
 #include "data/LocalizingStringManager.h"
-#include "data/PlayerDataManager.h"
-#include "data/RecordTime.h"
-#include "data/UserDataJson.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Clock.h"
-#include "engine/prefs/Preferences.h"
-#include "frame/PopupManager.h"
-#include "frame/SceneClass.h"
-#include "frame/SceneControlManager.h"
-#include "lobby/SceneLobby.h"
-#include "services/AdNetworkManager.h"
+#include "tests/lobby/LobbyInWindow.h"
 
 namespace {
 
 using namespace emberglen;
-
-void StoreRecord(const std::string& scenario) {
-  if (scenario == "first") return;
-  UserData record;
-  engine::LocalDateTime installed = engine::Clock::LocalNow();
-  installed.year -= 1;
-  record.intstallTime = RecordTime::ToText(installed);
-  record.lastConnectTime = RecordTime::ToText(engine::Clock::LocalNow());
-  GlobalSetting::LoadConfigData();
-  record.lastConnectVersion = GlobalSetting::ConfigData.AppVersionNumber;
-  record.jewel = 1250;
-  record.openCustomizeCount = 3;
-  record.selectedTileNum = 2;
-  if (scenario == "design") {
-    CustomizedTileData design("Ember Fox");
-    design.clothBottom = 2;
-    design.clothTop = 3;
-    design.hair = 4;
-    design.eye = 2;
-    design.lip = 1;
-    record.customizedTileData = {design};
-    record.selectedTileNum = 10000;
-  }
-  engine::Preferences::Instance().SetString(PlayerDataManager::kUserDataKey, UserDataJson::Write(record));
-}
 
 void StepFor(engine::Engine& game, int frames) {
   for (int frame = 0; frame < frames; ++frame) game.Step();
@@ -90,22 +53,7 @@ int main(int argc, char** argv) {
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 
-  SceneLobby::Register();
-  RegisterFirstLoadObjectTemplate();
-  StoreRecord(scenario);
-  SceneClass::LoadFirstObject();
-  game.Step();
-  // The title starts the adverts; the banner is up by the time the lobby shows.
-  AdNetworkManager* ads = AdNetworkManager::Instance();
-  ads->InitAds();
-  ads->ShowBannerAd();
-  for (int frame = 0; frame < 400 && ads->CalculateBannerHeight(PopupManager::Instance()->GetCanvasScaler()) <= 0.f;
-       ++frame) {
-    StepFor(game, 1);
-  }
-  SceneControlManager::currentSceneType = SceneType::Title;
-  SceneControlManager::Instance()->LoadSceneAsync(SceneType::Lobby, LoadingType::None, 0.f);
-  StepFor(game, 30);
+  testing::OpenLobby(game, scenario);
   game.ScheduleScreenshot(engine::Time::frameCount() + 10, out);
   StepFor(game, 12);
   if (!std::filesystem::exists(out)) return 1;

@@ -176,6 +176,7 @@ int Main(int argc, char** argv) {
   IRVManager::StartChecking(cl.offline);
   StartupPreparation::Steps steps;
   if (!OpenFirstScene(cl, &steps.sceneAfterSounds)) return 2;
+  steps.soundsBeforeScene = cl.fixedStep;
   if (cl.reportFirstFrame) FirstFrameReport::Begin();
   bool dataMissing = false;
   steps.openAudio = [desktop, frames = cl.audioBufferFrames] {

@@ -1,11 +1,14 @@
 #include "app/StartupPreparation.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/SoundLoadingStep.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "frame/TitleProgress.h"
 #include "song/InstrumentSamples.h"
 #include "song/InterfaceSounds.h"
@@ -19,6 +22,14 @@ bool GameDataReady() {
   for (const std::string& problem : data.requiredTableProblems)
     std::cerr << "emberglen: game data: " << problem << "\n";
   return data.HasRequiredTables();
+}
+
+// Holds the frame until the worker has made the sounds and they are registered.
+void MakeSoundsNow(const std::string& instrument) {
+  while (InstrumentSamples::Instance()->IsPreparing(instrument) || InterfaceSounds::Instance()->IsPending()) {
+    engine::MainThread::RunPosted();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 }  // namespace
@@ -56,6 +67,7 @@ engine::Coroutine StartupPreparation::Prepare() {
   InterfaceSounds::Prepare();
   instrument_ = PlayerDataManager::Instance()->GetSelectedKeyName();
   InstrumentSamples::Instance()->Prepare(instrument_);
+  if (steps_.soundsBeforeScene && !steps_.sceneAfterSounds.empty()) MakeSoundsNow(instrument_);
   ++done_;
   if (!steps_.sceneAfterSounds.empty()) SoundLoadingStep::Begin(steps_.sceneAfterSounds);
   while (InstrumentSamples::Instance()->IsPreparing(instrument_)) co_await engine::NextFrame{};

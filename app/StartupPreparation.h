@@ -21,6 +21,9 @@ class StartupPreparation : public engine::Behaviour {
     // A scene to open once the sounds are ready, for a first scene that plays notes; empty: the
     // first scene is already open.
     std::string sceneAfterSounds;
+    // A run that steps fixed time counts frames, not seconds: the sounds for `sceneAfterSounds` are
+    // made before it goes on, so that scene opens on the same frame however long they take.
+    bool soundsBeforeScene = false;
   };
 
   // On a persistent object, before the first frame.

@@ -47,6 +47,7 @@ class InterfaceSounds : public engine::MonoSingleton<InterfaceSounds> {
   void SetSoundfont(std::filesystem::path soundfont);
 
   bool IsReady() const { return state_ == State::Ready; }
+  bool IsPending() const { return state_ == State::Pending; }
   // Names registered, in the description's order.
   const std::vector<std::string>& names() const { return names_; }
   // Whether the sounds were made now (rather than read from the cache).

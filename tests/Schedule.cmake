@@ -2,12 +2,12 @@
 # theirs); `discovered_lists` names the variables that hold the discovered test names.
 
 # Tests that run the game in a window against the wall clock (the sound of a real run against its
-# frames, the spacing of paced frames, a run shot after its first sounds are made) run alone, so a
-# busy machine does not skew what they measure and no window opened beside theirs takes its focus,
-# which pauses a run. Every other test steps time itself and shares the machine freely. A new such
-# test's suite is named *RealTime*.
-set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^([^.]*/)?FrameLog\\." "^[^.]*RealTime[^.]*\\." "^TestSongScreenshot\\.MidRun"
-  "^PracticeSession\\.TheChartSceneInTheWindow")
+# frames, the spacing of paced frames) open it on an X server of their own, where no window opened
+# by another test takes its focus, which would pause the run. They take turns, so one such run does
+# not slow another beside it, and start first, as the longest. Every other test steps time itself
+# and shares the machine freely. A new such test's suite is named *RealTime*, and it runs the game
+# through RunGameOnPrivateDisplay (tests/app/PrivateDisplay.h).
+set(wall_clock_patterns "^([^.]*/)?AudioSchedule\\." "^([^.]*/)?FrameLog\\." "^[^.]*RealTime[^.]*\\.")
 
 # The suites whose tests take seconds (loops of launches or of whole matches, windows) start first,
 # so the run does not end waiting on one of them. After a run ctest orders the others by the times
@@ -20,7 +20,7 @@ foreach(list IN LISTS discovered_lists)
   foreach(test IN LISTS ${list})
     foreach(pattern IN LISTS wall_clock_patterns)
       if(test MATCHES "${pattern}")
-        set_tests_properties("${test}" PROPERTIES RUN_SERIAL TRUE COST ${long_cost})
+        set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK wall_clock COST ${long_cost})
       endif()
     endforeach()
     foreach(pattern IN LISTS long_patterns)

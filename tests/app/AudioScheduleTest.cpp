@@ -21,7 +21,7 @@
 #include "song/SampleFolder.h"
 #include "song/SongParser.h"
 #include "tests/app/CapturedAudio.h"
-#include "tests/app/GameProcessWithEnvironment.h"
+#include "tests/app/PrivateDisplay.h"
 #include "tests/app/TestToneClips.h"
 #include "tests/support/EngineFixture.h"
 
@@ -29,7 +29,7 @@ namespace emberglen::app {
 namespace {
 
 using testing::CapturedAudio;
-using testing::RunGameWithEnvironment;
+using testing::RunGameOnPrivateDisplay;
 
 constexpr int64_t kRate = testing::kToneRate;
 // Every note must be heard within a millisecond of its chart moment.
@@ -73,7 +73,7 @@ CapturedRun RunCaptured(const std::string& name, std::vector<std::string> args) 
   args.insert(args.end(), {"--window", kWindow, "--audio-buffer", std::to_string(kBufferFrames), "--data-dir",
                            (folder / "data").string()});
   // SDL's dummy driver mixes on its own thread whether or not the machine has sound.
-  const int code = RunGameWithEnvironment(args, {{"SDL_AUDIODRIVER", "dummy"},
+  const int code = RunGameOnPrivateDisplay(args, {{"SDL_AUDIODRIVER", "dummy"},
                                                  {"EMBERGLEN_AUDIO_CAPTURE", wav.string()},
                                                  {SampleFolder::kVariable, clips.string()}});
   CapturedRun run;

@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/GameProcess.h"
+#include "tests/app/PrivateDisplay.h"
 #include "tests/support/EngineFixture.h"
 
 namespace emberglen::app {
 namespace {
 
-using testing::RunGame;
+using testing::RunGameOnPrivateDisplay;
 
 struct Pace {
   const char* name;
@@ -40,7 +40,7 @@ TEST_P(FrameLog, ARunInTheWindowPresentsAtItsPace) {
     args.push_back("--frame-rate");
     args.push_back(std::to_string(*pace.frameRate));
   }
-  ASSERT_EQ(RunGame(args), 0);
+  ASSERT_EQ(RunGameOnPrivateDisplay(args), 0);
   std::ifstream in(log);
   std::string line;
   ASSERT_TRUE(std::getline(in, line)) << "no frame log at " << log;

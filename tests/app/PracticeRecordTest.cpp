@@ -50,8 +50,8 @@ TEST_F(PracticeSession, ABotRunToItsResultLeavesTheStoreAsItWas) {
 // Quitting mid-run, which saves progress for an ordinary run.
 TEST_F(PracticeSession, TheChartSceneInTheWindowLeavesTheStoreAsItWas) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
-  ASSERT_EQ(RunGame({"--scene", "TestSong", "--chart", Chart(), "--autoplay", "--frames", "300", "--data-dir",
-                     data_.string()}),
+  ASSERT_EQ(RunGame({"--scene", "TestSong", "--chart", Chart(), "--autoplay", "--fixed-step", "--frames", "300",
+                     "--data-dir", data_.string()}),
             0);
   EXPECT_TRUE(Bytes(store_) == before_);
 }

@@ -18,8 +18,8 @@ TEST(TestSongScreenshot, MidRunShowsTheBoardWithFreshAndTouchedTiles) {
   const auto folder = engine::testing::MakeTempFolder("emberglen-run-shot");
   const auto png = folder / "run.png";
   const auto chart = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json";
-  ASSERT_EQ(RunGame({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--screenshot", png.string(),
-                     "--frames", "500", "--data-dir", (folder / "data").string()}),
+  ASSERT_EQ(RunGame({"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--fixed-step", "--screenshot",
+                     png.string(), "--frames", "500", "--data-dir", (folder / "data").string()}),
             0);
   const auto image = engine::LoadImageFile(png);
   ASSERT_TRUE(image.has_value());

@@ -34,8 +34,11 @@ TEST_P(FrameLog, ARunInTheWindowPresentsAtItsPace) {
   const auto folder = engine::testing::MakeTempFolder("emberglen-frame-log");
   const auto log = folder / "frames.jsonl";
   const auto chart = std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json";
+  // A small window keeps software GL's frames well inside the period on a busy machine: what is
+  // judged is the pacing, not the drawing.
   std::vector<std::string> args{"--scene", "TestSong", "--chart", chart.string(), "--autoplay", "--frames", "150",
-                                "--frame-log", log.string(), "--data-dir", (folder / "data").string()};
+                                "--window", "135x240", "--frame-log", log.string(), "--data-dir",
+                                (folder / "data").string()};
   if (pace.frameRate) {
     args.push_back("--frame-rate");
     args.push_back(std::to_string(*pace.frameRate));

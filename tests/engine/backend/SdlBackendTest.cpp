@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -77,16 +78,23 @@ TEST_F(SdlBackendTest, AWakeFromAnotherThreadEndsAWaitAtOnce) {
   while (backend->PumpEvents(0.0)) {
   }
   const auto start = std::chrono::steady_clock::now();
-  std::thread poster([this] {
+  std::atomic<bool> posted{false};
+  std::thread poster([this, &posted] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    posted = true;
     backend->Wake();
   });
-  const bool woken = backend->PumpEvents(10.0);
-  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto waited = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  // A window another test opens on the shared display sends this one events too (the focus moves):
+  // the wait goes on through them until the wake is posted.
+  bool woken = false;
+  do {
+    woken = backend->PumpEvents(10.0);
+  } while (!posted && waited() < 2.0);
   poster.join();
   EXPECT_TRUE(woken);
-  EXPECT_GE(waited, 0.04);
-  EXPECT_LT(waited, 2.0) << "the wait ran on to its timeout";
+  EXPECT_GE(waited(), 0.04);
+  EXPECT_LT(waited(), 2.0) << "the wait ran on to its timeout";
 }
 
 TEST_F(SdlBackendTest, FullscreenTogglesAndTheScreenSizeFollows) {

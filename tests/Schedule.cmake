@@ -6,9 +6,9 @@
 # by another test takes its focus, which would pause the run. They keep to two lanes, so that they
 # hold at most two of the run's slots while they mostly wait on the clock, and start first, as the
 # longest. Every other test steps time itself and shares the machine freely. A new such test's suite
-# is named *RealTime*, and it runs the game through RunGameOnPrivateDisplay (tests/app/PrivateDisplay.h).
-set(wall_clock_lane_1 "^([^.]*/)?AudioSchedule\\.Run" "^([^.]*/)?FrameLog\\." "^[^.]*RealTime[^.]*\\.")
-set(wall_clock_lane_2 "^([^.]*/)?AudioSchedule\\.Preview")
+# is named *RealTime*, and it opens its window with a PrivateDisplay (tests/support/PrivateDisplay.h).
+set(wall_clock_lane_1 "^([^.]*/)?AudioSchedule\\.Run" "^([^.]*/)?FrameLog\\.")
+set(wall_clock_lane_2 "^([^.]*/)?AudioSchedule\\.Preview" "^[^.]*RealTime[^.]*\\.")
 
 # The suites whose tests take seconds (loops of launches or of whole matches, windows) start first,
 # so the run does not end waiting on one of them. After a run ctest orders the others by the times

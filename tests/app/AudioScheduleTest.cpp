@@ -21,15 +21,16 @@
 #include "song/SampleFolder.h"
 #include "song/SongParser.h"
 #include "tests/app/CapturedAudio.h"
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/GameProcessWithEnvironment.h"
 #include "tests/app/TestToneClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PrivateDisplay.h"
 
 namespace emberglen::app {
 namespace {
 
 using testing::CapturedAudio;
-using testing::RunGameOnPrivateDisplay;
+using testing::RunGameWithEnvironment;
 
 constexpr int64_t kRate = testing::kToneRate;
 // Every note must be heard within a millisecond of its chart moment.
@@ -72,11 +73,16 @@ CapturedRun RunCaptured(const std::string& name, std::vector<std::string> args) 
   const auto wav = folder / (name + ".wav");
   args.insert(args.end(), {"--window", kWindow, "--audio-buffer", std::to_string(kBufferFrames), "--data-dir",
                            (folder / "data").string()});
+  CapturedRun run;
+  const engine::testing::PrivateDisplay display;
+  if (!display.Started()) {
+    ADD_FAILURE() << "no X server of the test's own could be started (Xvfb)";
+    return run;
+  }
   // SDL's dummy driver mixes on its own thread whether or not the machine has sound.
-  const int code = RunGameOnPrivateDisplay(args, {{"SDL_AUDIODRIVER", "dummy"},
+  const int code = RunGameWithEnvironment(args, {{"SDL_AUDIODRIVER", "dummy"},
                                                  {"EMBERGLEN_AUDIO_CAPTURE", wav.string()},
                                                  {SampleFolder::kVariable, clips.string()}});
-  CapturedRun run;
   if (code != 0) return run;
   run.capture = CapturedAudio::Load(wav);
   std::ifstream log(folder / "data" / "emberglen.log");

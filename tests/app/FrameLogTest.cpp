@@ -10,13 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/PrivateDisplay.h"
+#include "tests/app/GameProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PrivateDisplay.h"
 
 namespace emberglen::app {
 namespace {
 
-using testing::RunGameOnPrivateDisplay;
+using testing::RunGame;
 
 struct Pace {
   const char* name;
@@ -43,7 +44,9 @@ TEST_P(FrameLog, ARunInTheWindowPresentsAtItsPace) {
     args.push_back("--frame-rate");
     args.push_back(std::to_string(*pace.frameRate));
   }
-  ASSERT_EQ(RunGameOnPrivateDisplay(args), 0);
+  const engine::testing::PrivateDisplay display;
+  ASSERT_TRUE(display.Started()) << "no X server of the test's own could be started (Xvfb)";
+  ASSERT_EQ(RunGame(args), 0);
   std::ifstream in(log);
   std::string line;
   ASSERT_TRUE(std::getline(in, line)) << "no frame log at " << log;

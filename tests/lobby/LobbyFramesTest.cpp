@@ -11,6 +11,7 @@
 
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PrivateDisplay.h"
 
 namespace emberglen {
 namespace {
@@ -23,6 +24,8 @@ TEST(LobbyRealTime, AFlungSongListPresentsEveryFrameOnTheDisplaysPeriod) {
   const auto folder = engine::testing::MakeTempFolder("emberglen-lobby-frames");
   const auto log = folder / "frames.jsonl";
   constexpr int kFrames = 360;
+  const engine::testing::PrivateDisplay display;
+  ASSERT_TRUE(display.Started()) << "no X server of the test's own could be started (Xvfb)";
   const auto run = engine::testing::RunTool(EMBERGLEN_TOOL_lobby_frames_tool,
                                             std::vector<std::string>{log.string(), std::to_string(kFrames)});
   ASSERT_EQ(run.status, 0) << run.output;

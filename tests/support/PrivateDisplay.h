@@ -4,29 +4,29 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tests/app/GameProcessWithEnvironment.h"
-
 extern char** environ;
 
-namespace emberglen::app::testing {
+namespace engine::testing {
 
-// An X server of the test's own, for a game that runs against the wall clock: with no window manager
-// a window another test opens on a shared server takes the focus, which pauses a run. The server
-// picks a free display number itself and names it once it takes connections.
+// An X server of the test's own for a window that runs against the wall clock: with no window
+// manager, a window another test opens on a shared server takes the focus, which pauses a run.
+// While it lives, the processes this one starts (DISPLAY) open their windows on it. The server picks
+// a free display number itself and names it once it takes connections.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
     int ends[2];
     if (pipe(ends) != 0) return;
-    const std::string fd = std::to_string(ends[1]);
-    std::vector<std::string> words{"Xvfb", "-displayfd", fd, "-screen", "0", "1080x1920x24", "-nolisten", "tcp"};
+    std::vector<std::string> words{"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "1080x1920x24",
+                                   "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
@@ -40,8 +40,17 @@ class PrivateDisplay {
     close(ends[1]);
     if (pid_ != 0) name_ = ReadDisplayNumber(ends[0]);
     close(ends[0]);
+    if (name_.empty()) return;
+    if (const char* shared = std::getenv("DISPLAY")) shared_ = shared;
+    setenv("DISPLAY", name_.c_str(), 1);
   }
   ~PrivateDisplay() {
+    if (!name_.empty()) {
+      if (shared_)
+        setenv("DISPLAY", shared_->c_str(), 1);
+      else
+        unsetenv("DISPLAY");
+    }
     if (pid_ == 0) return;
     kill(pid_, SIGTERM);
     int status = 0;
@@ -50,11 +59,10 @@ class PrivateDisplay {
   PrivateDisplay(const PrivateDisplay&) = delete;
   PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
-  // ":N", or empty when the server did not start.
-  const std::string& name() const { return name_; }
+  bool Started() const { return !name_.empty(); }
 
  private:
-  // The server writes its number and a newline when ready; it gives up at once on a failure, and a
+  // The server writes its number and a newline when ready, and gives up at once on a failure; a
   // loaded machine may take some seconds to start it.
   static std::string ReadDisplayNumber(int fd) {
     std::string number;
@@ -66,16 +74,7 @@ class PrivateDisplay {
 
   pid_t pid_ = 0;
   std::string name_;
+  std::optional<std::string> shared_;
 };
 
-// Runs the game as RunGameWithEnvironment does, in a window on a private X server; -1 when no
-// server could be started.
-inline int RunGameOnPrivateDisplay(const std::vector<std::string>& args,
-                                   std::map<std::string, std::string> overrides = {}) {
-  const PrivateDisplay display;
-  if (display.name().empty()) return -1;
-  overrides["DISPLAY"] = display.name();
-  return RunGameWithEnvironment(args, overrides);
-}
-
-}  // namespace emberglen::app::testing
+}  // namespace engine::testing

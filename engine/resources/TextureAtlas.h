@@ -15,7 +15,9 @@ namespace engine {
 // reads the picture, never a neighbour. Needs a running engine; the pages live while their sprites do.
 class TextureAtlas {
  public:
-  static constexpr int kPageSize = 2048;
+  // The game's pictures fill under three pages this size, and creating one costs a few
+  // milliseconds under software GL where a 2048 page cost tens, before the first frame.
+  static constexpr int kPageSize = 1024;
   static constexpr int kPadding = 2;
 
   explicit TextureAtlas(int pageSize = kPageSize, int padding = kPadding);

@@ -1,7 +1,5 @@
 #include "engine/backend/curl/CurlWebClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/curl/CurlLibrary.h"
 #include "engine/platform/WebAddress.h"
 
 namespace engine {
@@ -21,11 +20,8 @@ constexpr int kMaxRedirects = 3;
 constexpr int kIdlePollMilliseconds = 1000;
 constexpr const char* kAllowedProtocols = "http,https";
 
-void InitCurlOnce() {
-  // Never cleaned up: a later engine in the same process uses curl again.
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only on the worker, once it has opened the library.
+const CurlLibrary& Api() { return *Curl(); }
 
 struct Transfer {
   WebTransferRequest request;
@@ -40,7 +36,7 @@ struct Transfer {
 
   Transfer(WebTransferRequest r, WebClient::Completion d) : request(std::move(r)), done(std::move(d)) {}
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) Api().easy_cleanup(easy);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -58,10 +54,10 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 }
 
 std::optional<std::string> Escape(CURL* easy, const std::string& text) {
-  char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+  char* escaped = Api().easy_escape(easy, text.data(), static_cast<int>(text.size()));
   if (!escaped) return std::nullopt;
   std::string result(escaped);
-  curl_free(escaped);
+  Api().free(escaped);
   return result;
 }
 
@@ -85,34 +81,34 @@ std::optional<std::string> Configure(Transfer& transfer) {
   CURL* easy = transfer.easy;
   const WebRequestOptions& options = transfer.request.options;
   // The protocol limits guard every later hop; a transfer never runs without them.
-  if (curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK ||
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK) {
+  if (Api().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK ||
+      Api().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols) != CURLE_OK) {
     return "this libcurl cannot restrict its protocols to http and https";
   }
   // curl reads the address up to its first NUL: anything but a whole web address would be cut.
   transfer.origin = WebAddress::Parse(transfer.request.url);
   if (!transfer.origin) return "refused: not a whole http or https address";
-  curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit whatever thread the game runs
+  Api().easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+  Api().easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  Api().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would hit whatever thread the game runs
   // Redirects are followed here, not by curl, which would follow them anywhere and turn a POST into
   // a GET on 301, 302 and 303.
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+  Api().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  Api().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(options.connectTimeoutSeconds));
+  Api().easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
   // Refuses an announced oversize body before it is read; the write callback catches the rest.
   const auto maxFileSize = static_cast<curl_off_t>(std::min<size_t>(options.maxBodyBytes, INT64_MAX));
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxFileSize);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Emberglen");
+  Api().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, maxFileSize);
+  Api().easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
+  Api().easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  Api().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+  Api().easy_setopt(easy, CURLOPT_USERAGENT, "Emberglen");
   if (transfer.request.method == WebTransferRequest::Method::PostForm) {
     auto form = EncodeForm(easy, transfer.request.fields);
     if (!form) return "could not encode the form fields";
     transfer.postBody = std::move(*form);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
+    Api().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.postBody.size()));
+    Api().easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.postBody.c_str());
   }
   return std::nullopt;
 }
@@ -124,12 +120,12 @@ WebResult ResultOf(Transfer& transfer, CURLcode code) {
     return result;
   }
   if (code != CURLE_OK) {
-    result.error = code == CURLE_OPERATION_TIMEDOUT ? "timed out" : curl_easy_strerror(code);
+    result.error = code == CURLE_OPERATION_TIMEDOUT ? "timed out" : Api().easy_strerror(code);
     if (transfer.errorBuffer[0] != '\0') result.error += std::string(" (") + transfer.errorBuffer + ")";
     return result;
   }
   long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  Api().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   result.status = static_cast<int>(status);
   result.ok = status >= 200 && status < 300;
   if (!result.ok) result.error = "HTTP " + std::to_string(status);
@@ -144,9 +140,9 @@ WebResult Failure(std::string error) { return WebResult{false, 0, std::move(erro
 std::optional<std::string> RedirectTarget(Transfer& transfer, CURLcode code, std::string& error) {
   if (code != CURLE_OK || transfer.tooLarge) return std::nullopt;
   long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  Api().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   char* location = nullptr;
-  if (status < 300 || status > 399 || curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+  if (status < 300 || status > 399 || Api().easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
       !location) {
     return std::nullopt;
   }
@@ -167,8 +163,10 @@ std::optional<std::string> RedirectTarget(Transfer& transfer, CURLcode code, std
 }  // namespace
 
 struct CurlWebClient::Worker {
-  CURLM* multi = nullptr;
   std::mutex mutex;
+  // Set by the worker once it has opened the library; cleaned up once the worker has ended.
+  CURLM* multi = nullptr;
+  bool unavailable = false;
   std::vector<std::unique_ptr<Transfer>> queued;
   bool stopping = false;
   std::thread thread;
@@ -177,6 +175,7 @@ struct CurlWebClient::Worker {
   std::vector<std::unique_ptr<Transfer>> active;
 
   void Run() {
+    if (!Open()) return;
     for (;;) {
       std::vector<std::unique_ptr<Transfer>> starting;
       {
@@ -186,20 +185,34 @@ struct CurlWebClient::Worker {
       }
       for (auto& transfer : starting) Start(std::move(transfer));
       int running = 0;
-      curl_multi_perform(multi, &running);
+      Api().multi_perform(multi, &running);
       FinishDone();
       // Wakes early for curl's own timers and for Submit and the destructor (curl_multi_wakeup).
-      curl_multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+      Api().multi_poll(multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
-    for (auto& transfer : active) curl_multi_remove_handle(multi, transfer->easy);
+    for (auto& transfer : active) Api().multi_remove_handle(multi, transfer->easy);
     active.clear();
   }
 
+  // Without the library every transfer, queued or to come, fails at once.
+  bool Open() {
+    CURLM* opened = Curl() ? Api().multi_init() : nullptr;
+    std::vector<std::unique_ptr<Transfer>> refused;
+    {
+      std::lock_guard lock(mutex);
+      multi = opened;
+      unavailable = !opened;
+      if (unavailable) refused.swap(queued);
+    }
+    for (auto& transfer : refused) transfer->done(Failure("could not start libcurl"));
+    return opened != nullptr;
+  }
+
   void Start(std::unique_ptr<Transfer> transfer) {
-    transfer->easy = curl_easy_init();
+    transfer->easy = Api().easy_init();
     if (!transfer->easy) return transfer->done(Failure("could not create a curl handle"));
     if (auto error = Configure(*transfer)) return transfer->done(Failure(std::move(*error)));
-    if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+    if (Api().multi_add_handle(multi, transfer->easy) != CURLM_OK) {
       return transfer->done(Failure("could not start the transfer"));
     }
     active.push_back(std::move(transfer));
@@ -210,8 +223,8 @@ struct CurlWebClient::Worker {
     ++transfer->redirects;
     transfer->request.url = std::move(target);
     transfer->body.clear();
-    curl_easy_setopt(transfer->easy, CURLOPT_URL, transfer->request.url.c_str());
-    if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+    Api().easy_setopt(transfer->easy, CURLOPT_URL, transfer->request.url.c_str());
+    if (Api().multi_add_handle(multi, transfer->easy) != CURLM_OK) {
       return transfer->done(Failure("could not follow the redirect"));
     }
     active.push_back(std::move(transfer));
@@ -219,7 +232,7 @@ struct CurlWebClient::Worker {
 
   void FinishDone() {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* message = Api().multi_info_read(multi, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       // The message dies with the handle's removal; keep what it says first.
       CURL* easy = message->easy_handle;
@@ -228,7 +241,7 @@ struct CurlWebClient::Worker {
       if (it == active.end()) continue;
       std::unique_ptr<Transfer> transfer = std::move(*it);
       active.erase(it);
-      curl_multi_remove_handle(multi, easy);
+      Api().multi_remove_handle(multi, easy);
       std::string refused;
       if (std::optional<std::string> target = RedirectTarget(*transfer, code, refused)) {
         Redirect(std::move(transfer), std::move(*target));
@@ -239,31 +252,36 @@ struct CurlWebClient::Worker {
   }
 };
 
-CurlWebClient::CurlWebClient() : worker_(std::make_unique<Worker>()) {
-  InitCurlOnce();
-  worker_->multi = curl_multi_init();
-}
+CurlWebClient::CurlWebClient() : worker_(std::make_unique<Worker>()) {}
 
 CurlWebClient::~CurlWebClient() {
+  CURLM* multi = nullptr;
   {
     std::lock_guard lock(worker_->mutex);
     worker_->stopping = true;
+    multi = worker_->multi;
   }
-  if (worker_->thread.joinable()) {
-    curl_multi_wakeup(worker_->multi);
-    worker_->thread.join();
-  }
-  if (worker_->multi) curl_multi_cleanup(worker_->multi);
+  if (!worker_->thread.joinable()) return;
+  if (multi) Api().multi_wakeup(multi);
+  worker_->thread.join();
+  if (worker_->multi) Api().multi_cleanup(worker_->multi);
 }
 
 void CurlWebClient::Submit(WebTransferRequest request, Completion done) {
-  if (!worker_->multi) return done(Failure("could not start libcurl"));
+  CURLM* multi = nullptr;
+  bool queued = false;
   {
     std::lock_guard lock(worker_->mutex);
-    worker_->queued.push_back(std::make_unique<Transfer>(std::move(request), std::move(done)));
-    if (!worker_->thread.joinable()) worker_->thread = std::thread([worker = worker_.get()] { worker->Run(); });
+    if (!worker_->unavailable) {
+      queued = true;
+      worker_->queued.push_back(std::make_unique<Transfer>(std::move(request), std::move(done)));
+      if (!worker_->thread.joinable()) worker_->thread = std::thread([worker = worker_.get()] { worker->Run(); });
+      multi = worker_->multi;
+    }
   }
-  curl_multi_wakeup(worker_->multi);
+  if (!queued) return done(Failure("could not start libcurl"));
+  // A worker still opening the library finds the transfer queued when it starts.
+  if (multi) Api().multi_wakeup(multi);
 }
 
 }  // namespace engine

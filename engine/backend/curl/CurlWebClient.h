@@ -7,8 +7,9 @@
 namespace engine {
 
 // libcurl on one worker thread (a multi handle running every transfer), started by the first
-// request. Only whole http and https addresses; a redirect is followed only to the first address's
-// scheme, host and port, at most three in a row, and with the same method and form.
+// request, which opens the library. Only whole http and https addresses; a redirect is followed
+// only to the first address's scheme, host and port, at most three in a row, and with the same
+// method and form.
 class CurlWebClient final : public WebClient {
  public:
   CurlWebClient();

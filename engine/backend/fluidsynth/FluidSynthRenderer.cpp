@@ -1,12 +1,11 @@
 #include "engine/backend/fluidsynth/FluidSynthRenderer.h"
 
-#include <fluidsynth.h>
-
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <system_error>
 
+#include "engine/backend/fluidsynth/FluidSynthLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,6 +15,9 @@ namespace {
 constexpr int kChannel = 0;
 constexpr float kFadeSeconds = 0.02f;
 
+// Only once Open has found the library.
+const FluidSynthLibrary& Api() { return *FluidSynth(); }
+
 void ForwardFluidLog(int level, const char* message, void*) {
   Log::Warning(std::string("fluidsynth") + (level <= FLUID_ERR ? " error: " : ": ") + message);
 }
@@ -24,11 +26,11 @@ void ForwardFluidLog(int level, const char* message, void*) {
 void RouteFluidLog() {
   static std::once_flag once;
   std::call_once(once, [] {
-    fluid_set_log_function(FLUID_PANIC, ForwardFluidLog, nullptr);
-    fluid_set_log_function(FLUID_ERR, ForwardFluidLog, nullptr);
-    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
-    fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
-    fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    Api().fluid_set_log_function(FLUID_PANIC, ForwardFluidLog, nullptr);
+    Api().fluid_set_log_function(FLUID_ERR, ForwardFluidLog, nullptr);
+    Api().fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+    Api().fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+    Api().fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
   });
 }
 
@@ -48,8 +50,8 @@ struct FluidSynthRenderer::Synth {
   std::vector<float> left, right;
 
   ~Synth() {
-    if (synth) delete_fluid_synth(synth);
-    if (settings) delete_fluid_settings(settings);
+    if (synth) Api().delete_fluid_synth(synth);
+    if (settings) Api().delete_fluid_settings(settings);
   }
 };
 
@@ -61,19 +63,20 @@ std::unique_ptr<FluidSynthRenderer> FluidSynthRenderer::Open(const std::filesyst
   };
   std::error_code ec;
   if (!std::filesystem::is_regular_file(soundfont, ec)) return fail("no SoundFont at " + soundfont.string());
+  if (!FluidSynth()) return fail("the FluidSynth library could not be opened");
   RouteFluidLog();
   auto s = std::make_unique<Synth>();
-  s->settings = new_fluid_settings();
+  s->settings = Api().new_fluid_settings();
   if (!s->settings) return fail("fluidsynth settings could not be made");
-  fluid_settings_setnum(s->settings, "synth.sample-rate", kSampleRate);
-  fluid_settings_setint(s->settings, "synth.reverb.active", 0);
-  fluid_settings_setint(s->settings, "synth.chorus.active", 0);
-  fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
-  fluid_settings_setint(s->settings, "synth.polyphony", 64);
-  fluid_settings_setnum(s->settings, "synth.gain", 1.0);
-  s->synth = new_fluid_synth(s->settings);
+  Api().fluid_settings_setnum(s->settings, "synth.sample-rate", kSampleRate);
+  Api().fluid_settings_setint(s->settings, "synth.reverb.active", 0);
+  Api().fluid_settings_setint(s->settings, "synth.chorus.active", 0);
+  Api().fluid_settings_setint(s->settings, "synth.dynamic-sample-loading", 1);
+  Api().fluid_settings_setint(s->settings, "synth.polyphony", 64);
+  Api().fluid_settings_setnum(s->settings, "synth.gain", 1.0);
+  s->synth = Api().new_fluid_synth(s->settings);
   if (!s->synth) return fail("fluidsynth synth could not be made");
-  s->fontId = fluid_synth_sfload(s->synth, soundfont.c_str(), 0);
+  s->fontId = Api().fluid_synth_sfload(s->synth, soundfont.c_str(), 0);
   if (s->fontId == FLUID_FAILED) return fail("SoundFont " + soundfont.string() + " could not be loaded");
   return std::unique_ptr<FluidSynthRenderer>(new FluidSynthRenderer(std::move(s)));
 }
@@ -88,8 +91,8 @@ std::vector<float> FluidSynthRenderer::RenderPhrase(int bank, int program, std::
   const int frames = std::max(0, static_cast<int>(std::lround(length * kSampleRate)));
   std::vector<float> out(static_cast<size_t>(frames), 0.f);
   // Percussion kits live in bank 128 and sound only on a drum channel.
-  fluid_synth_set_channel_type(synth, kChannel, bank == 128 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-  if (fluid_synth_program_select(synth, kChannel, synth_->fontId, bank, program) != FLUID_OK) {
+  Api().fluid_synth_set_channel_type(synth, kChannel, bank == 128 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+  if (Api().fluid_synth_program_select(synth, kChannel, synth_->fontId, bank, program) != FLUID_OK) {
     Log::Warning("fluidsynth: no preset " + std::to_string(bank) + ":" + std::to_string(program));
     return out;
   }
@@ -117,19 +120,19 @@ std::vector<float> FluidSynthRenderer::RenderPhrase(int bank, int program, std::
   auto renderTo = [&](int frame) {
     frame = std::min(frame, frames);
     if (frame <= done) return;
-    fluid_synth_write_float(synth, frame - done, left, done, 1, right, done, 1);
+    Api().fluid_synth_write_float(synth, frame - done, left, done, 1, right, done, 1);
     done = frame;
   };
   for (const NoteEvent& event : events) {
     renderTo(event.frame);
     if (event.on)
-      fluid_synth_noteon(synth, kChannel, event.key, event.velocity);
+      Api().fluid_synth_noteon(synth, kChannel, event.key, event.velocity);
     else
-      fluid_synth_noteoff(synth, kChannel, event.key);
+      Api().fluid_synth_noteoff(synth, kChannel, event.key);
   }
   renderTo(frames);
   // Whatever still rings belongs to this clip only.
-  fluid_synth_all_sounds_off(synth, kChannel);
+  Api().fluid_synth_all_sounds_off(synth, kChannel);
 
   const int fade = std::min(frames, static_cast<int>(kFadeSeconds * kSampleRate));
   for (int i = 0; i < frames; ++i) {

@@ -103,6 +103,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const DesktopOptions& options, st
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return fail("no display to open a window on (SDL found only its " + driver + " driver)" + NoDisplayHint());
   }
+  // Drawing in software, SDL would otherwise hand every finished frame to an OpenGL context to
+  // show; where that GL is itself software (no GPU, a virtual display) it costs a second copy and
+  // a pool of busy threads. X11 shows the frame directly. Only the software renderer reads this.
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int width = std::max(1, options.width), height = std::max(1, options.height);
   if (!options.keepSize) FitToDisplay(width, height);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

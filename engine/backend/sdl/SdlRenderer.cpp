@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/SdlImageCodec.h"
@@ -15,17 +16,21 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+bool SameColor(const Vertex& a, const Vertex& b) {
+  return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), copies_(renderer) {
   // Untextured geometry uses the draw blend mode; textures get theirs when made.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
-  snapToPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+  for (auto& [id, picture] : textures_) SDL_DestroyTexture(picture.texture);
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const uint8_t> rgba) {
@@ -42,15 +47,16 @@ TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const uint
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureId id = next_++;
-  textures_[id] = texture;
+  textures_[id] = Picture{texture, width, height};
   return id;
 }
 
 void SdlRenderer::UpdateTexture(TextureId texture, int x, int y, int w, int h, std::span<const uint8_t> rgba) {
   auto it = textures_.find(texture);
   if (it == textures_.end() || w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return;
+  copies_.Forget(texture);
   const SDL_Rect rect{x, y, w, h};
-  if (SDL_UpdateTexture(it->second, &rect, rgba.data(), w * 4) != 0) {
+  if (SDL_UpdateTexture(it->second.texture, &rect, rgba.data(), w * 4) != 0) {
     Log::Warning(std::string("cannot update a texture: ") + SDL_GetError());
   }
 }
@@ -58,7 +64,8 @@ void SdlRenderer::UpdateTexture(TextureId texture, int x, int y, int w, int h, s
 void SdlRenderer::DestroyTexture(TextureId texture) {
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
+  copies_.Forget(texture);
+  SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
 
@@ -86,12 +93,20 @@ void SdlRenderer::SetClip(const Rect* pixelRect) {
 
 void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   if (vertices.empty() || indices.size() < 3) return;
-  SDL_Texture* sdlTexture = nullptr;
-  if (texture != 0) {
-    auto it = textures_.find(texture);
-    if (it == textures_.end()) return;
-    sdlTexture = it->second;
+  if (texture == 0) {
+    DrawGeometry(nullptr, vertices, indices);
+    return;
   }
+  auto it = textures_.find(texture);
+  if (it == textures_.end()) return;
+  if (software_) {
+    DrawRectangles(texture, it->second, vertices, indices);
+  } else {
+    DrawGeometry(it->second.texture, vertices, indices);
+  }
+}
+
+void SdlRenderer::DrawGeometry(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
   // The buffer keeps its capacity, so a steady frame converts without allocating.
   converted_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
@@ -99,19 +114,84 @@ void SdlRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> verti
     // The software renderer copies rectangular quads to whole-pixel rectangles, cutting fractions
     // off: neighbouring pieces of a nine-slice would leave a pixel's gap between them. Rounding
     // every corner first makes shared edges meet.
-    const SDL_FPoint at = snapToPixels_ ? SDL_FPoint{std::round(v.position.x), std::round(v.position.y)}
-                                        : SDL_FPoint{v.position.x, v.position.y};
+    const SDL_FPoint at = software_ ? SDL_FPoint{std::round(v.position.x), std::round(v.position.y)}
+                                    : SDL_FPoint{v.position.x, v.position.y};
     converted_[i] = SDL_Vertex{at,
                                SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                                SDL_FPoint{v.uv.x, v.uv.y}};
   }
-  if (SDL_RenderGeometry(renderer_, sdlTexture, converted_.data(), static_cast<int>(converted_.size()), indices.data(),
+  if (SDL_RenderGeometry(renderer_, texture, converted_.data(), static_cast<int>(converted_.size()), indices.data(),
                          static_cast<int>(indices.size() / 3 * 3)) != 0) {
     Log::Warning(std::string("draw failed: ") + SDL_GetError());
   }
 }
 
-void SdlRenderer::EndFrame() { SDL_RenderPresent(renderer_); }
+// A quad laid out as the UI lays its quads (top-left first, the diagonal shared), upright, in one
+// colour, its picture unmirrored: a rectangle copy. Corners are rounded as geometry rounds them,
+// so pieces drawn either way still meet.
+std::optional<SdlRenderer::RectCopy> SdlRenderer::AsRectCopy(TextureId id, const Picture& picture,
+                                                             std::span<const Vertex> vertices, std::span<const int> q) {
+  const int width = picture.width, height = picture.height;
+  if (q[3] != q[0] || q[4] != q[2]) return std::nullopt;
+  for (int i : {q[0], q[1], q[2], q[5]}) {
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return std::nullopt;
+  }
+  const Vertex &tl = vertices[q[0]], &tr = vertices[q[1]], &br = vertices[q[2]], &bl = vertices[q[5]];
+  if (tr.position.y != tl.position.y || tr.position.x != br.position.x || bl.position.x != tl.position.x ||
+      bl.position.y != br.position.y || tr.uv.y != tl.uv.y || tr.uv.x != br.uv.x || bl.uv.x != tl.uv.x ||
+      bl.uv.y != br.uv.y || !SameColor(tl, tr) || !SameColor(tl, br) || !SameColor(tl, bl)) {
+    return std::nullopt;
+  }
+  const int x0 = static_cast<int>(std::round(tl.position.x)), y0 = static_cast<int>(std::round(tl.position.y));
+  const int x1 = static_cast<int>(std::round(br.position.x)), y1 = static_cast<int>(std::round(br.position.y));
+  const int u0 = static_cast<int>(std::lround(tl.uv.x * width)), v0 = static_cast<int>(std::lround(tl.uv.y * height));
+  const int u1 = static_cast<int>(std::lround(br.uv.x * width)), v1 = static_cast<int>(std::lround(br.uv.y * height));
+  if (x1 <= x0 || y1 <= y0 || u1 <= u0 || v1 <= v0) return std::nullopt;
+  const uint32_t rgba = static_cast<uint32_t>(ToByte(tl.color.r)) << 24 | static_cast<uint32_t>(ToByte(tl.color.g)) << 16 |
+                        static_cast<uint32_t>(ToByte(tl.color.b)) << 8 | ToByte(tl.color.a);
+  return RectCopy{{id, u0, v0, u1 - u0, v1 - v0, x1 - x0, y1 - y0, rgba}, x0, y0};
+}
+
+void SdlRenderer::DrawRectangles(TextureId id, const Picture& picture, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
+  const size_t count = indices.size() / 3 * 3;
+  size_t pending = 0;  // the triangles from here on are not drawn yet
+  for (size_t at = 0; at + 6 <= count; at += 6) {
+    const std::optional<RectCopy> rect = AsRectCopy(id, picture, vertices, indices.subspan(at, 6));
+    if (!rect) continue;
+    if (at > pending) DrawGeometry(picture.texture, vertices, indices.subspan(pending, at - pending));
+    CopyRect(picture, *rect);
+    pending = at + 6;
+  }
+  if (pending < count) DrawGeometry(picture.texture, vertices, indices.subspan(pending, count - pending));
+  // Geometry tints by its vertices; leave the texture untinted for it.
+  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(picture.texture, 255);
+}
+
+void SdlRenderer::CopyRect(const Picture& picture, const RectCopy& rect) {
+  const SdlPreparedCopies::Copy& copy = rect.copy;
+  const Uint8 alpha = static_cast<Uint8>(copy.rgba);
+  if (alpha == 0) return;
+  const SDL_Rect to{rect.x, rect.y, copy.width, copy.height};
+  const bool plain = copy.w == copy.width && copy.h == copy.height && copy.rgba == 0xFFFFFFFF;
+  if (!plain) {
+    if (SDL_Texture* prepared = copies_.Find(copy, picture.texture)) {
+      SDL_RenderCopy(renderer_, prepared, nullptr, &to);
+      return;
+    }
+  }
+  const SDL_Rect from{copy.x, copy.y, copy.w, copy.h};
+  SDL_SetTextureColorMod(picture.texture, static_cast<Uint8>(copy.rgba >> 24), static_cast<Uint8>(copy.rgba >> 16),
+                         static_cast<Uint8>(copy.rgba >> 8));
+  SDL_SetTextureAlphaMod(picture.texture, alpha);
+  SDL_RenderCopy(renderer_, picture.texture, &from, &to);
+}
+
+void SdlRenderer::EndFrame() {
+  SDL_RenderPresent(renderer_);
+  copies_.EndFrame();
+}
 
 bool SdlRenderer::CaptureScreen(const std::filesystem::path& pngPath) {
   const Vector2 size = outputSize();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/SdlPreparedCopies.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Renderer;
@@ -12,7 +14,8 @@ struct SDL_Vertex;
 namespace engine {
 
 // Draws through an SDL_Renderer: triangles with SDL_RenderGeometry, straight-alpha blending,
-// integer clip rectangles. Does not own the SDL renderer.
+// integer clip rectangles. Does not own the SDL renderer. In software, axis-aligned textured quads
+// are copied as rectangles, through prepared copies where that saves scaling or tinting.
 class SdlRenderer : public IRenderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
@@ -32,12 +35,30 @@ class SdlRenderer : public IRenderer {
   Vector2 outputSize() const override;
 
   size_t liveTextures() const { return textures_.size(); }
+  size_t preparedCopies() const { return copies_.size(); }
 
  private:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  struct RectCopy {
+    SdlPreparedCopies::Copy copy;
+    int x = 0, y = 0;  // where it lands
+  };
+
+  void DrawGeometry(SDL_Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  void DrawRectangles(TextureId id, const Picture& picture, std::span<const Vertex> vertices,
+                      std::span<const int> indices);
+  void CopyRect(const Picture& picture, const RectCopy& rect);
+  static std::optional<RectCopy> AsRectCopy(TextureId id, const Picture& picture, std::span<const Vertex> vertices,
+                                            std::span<const int> quad);
+
   SDL_Renderer* renderer_;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;
+  std::unordered_map<TextureId, Picture> textures_;
   std::vector<SDL_Vertex> converted_;
-  bool snapToPixels_ = false;
+  SdlPreparedCopies copies_;
+  bool software_ = false;
   TextureId next_ = 1;
 };
 

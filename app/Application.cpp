@@ -168,7 +168,6 @@ int Main(int argc, char** argv) {
   options.frameLogPath = cl.frameLog;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
-  if (cl.frameRateGiven) engine::Time::PinTargetFrameRate(cl.frameRate);
 
   // The run's tempos go with a recording of its output, to line the recording up with the chart.
   SongPlayManager::logRunTempo = std::getenv("EMBERGLEN_AUDIO_CAPTURE") != nullptr;

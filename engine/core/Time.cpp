@@ -13,7 +13,6 @@ struct TimeState {
   double unscaledTime = 0.0;
   int frameCount = 0;
   int targetFrameRate = 50;
-  bool targetPinned = false;
   bool inFixedStep = false;
 };
 
@@ -36,14 +35,7 @@ double Time::time() { return State().time; }
 double Time::unscaledTime() { return State().unscaledTime; }
 int Time::frameCount() { return State().frameCount; }
 int Time::targetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) {
-  if (!State().targetPinned) State().targetFrameRate = std::max(1, framesPerSecond);
-}
-void Time::PinTargetFrameRate(int framesPerSecond) {
-  State().targetPinned = false;
-  SetTargetFrameRate(framesPerSecond);
-  State().targetPinned = true;
-}
+void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = std::max(1, framesPerSecond); }
 
 void Time::Reset() { State() = TimeState{}; }
 

@@ -19,10 +19,7 @@ class Time {
   static double realtimeSinceStartup() { return unscaledTime(); }
   static int frameCount();
   static int targetFrameRate();
-  // Ignored while the rate is pinned.
   static void SetTargetFrameRate(int framesPerSecond);
-  // Holds the rate whatever the scenes ask for later (a rate given on the command line).
-  static void PinTargetFrameRate(int framesPerSecond);
 
   // Engine side.
   static void Reset();

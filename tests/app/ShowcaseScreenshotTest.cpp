@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/EngineFixture.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "tests/app/GameProcess.h"
 #include "tests/support/EngineFixture.h"
 

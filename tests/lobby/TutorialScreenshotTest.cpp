@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/art/ArtBuild.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 
 namespace emberglen::art {
 namespace {

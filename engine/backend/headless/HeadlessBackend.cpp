@@ -5,7 +5,7 @@
 
 #include "engine/backend/curl/CurlWebClient.h"
 #include "engine/backend/fluidsynth/FluidSynthRenderer.h"
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

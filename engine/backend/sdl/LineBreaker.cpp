@@ -121,22 +121,34 @@ std::vector<size_t> LineBreaker::BreakOpportunities(std::string_view paragraph) 
 std::vector<std::string_view> LineBreaker::Wrap(std::string_view paragraph, float width, const Measure& measure) {
   std::vector<size_t> candidates = BreakOpportunities(paragraph);
   candidates.push_back(paragraph.size());
+  const size_t count = candidates.size();
   std::vector<std::string_view> lines;
   size_t start = 0;
-  size_t fitted = 0;  // furthest candidate that fits on the current line, 0 for none yet
-  for (size_t c = 0; c < candidates.size();) {
-    const size_t end = candidates[c];
-    if (measure(TrimEnd(paragraph.substr(start, end - start))) <= width) {
-      fitted = end;
-      ++c;
-      continue;
-    }
-    if (fitted > start) {
-      lines.push_back(TrimEnd(paragraph.substr(start, fitted - start)));
-      start = fitted;
+  const auto fits = [&](size_t c) {
+    return measure(TrimEnd(paragraph.substr(start, candidates[c] - start))) <= width;
+  };
+  for (size_t c = 0; c < count;) {
+    if (fits(c)) {
+      // A longer piece is never narrower, so the furthest candidate that fits is found by doubling
+      // and then halving: a paragraph is shaped a few times a line rather than once a word.
+      size_t last = c, step = 1;
+      while (last + step < count && fits(last + step)) {
+        last += step;
+        step *= 2;
+      }
+      size_t beyond = std::min(last + step, count);
+      while (beyond - last > 1) {
+        const size_t middle = last + (beyond - last) / 2;
+        (fits(middle) ? last : beyond) = middle;
+      }
+      if (last + 1 == count) break;
+      lines.push_back(TrimEnd(paragraph.substr(start, candidates[last] - start)));
+      start = candidates[last];
+      c = last + 1;
       continue;
     }
     // One unbreakable piece is wider than the line: cut it at the last character that fits.
+    const size_t end = candidates[c];
     size_t cut = start;
     for (size_t i = start; i < end;) {
       utf8::Next(paragraph, i);
@@ -150,7 +162,7 @@ std::vector<std::string_view> LineBreaker::Wrap(std::string_view paragraph, floa
       cut = i = next;
     }
     lines.push_back(paragraph.substr(start, cut - start));
-    start = fitted = cut;
+    start = cut;
     if (cut == end) ++c;
   }
   if (start < paragraph.size() || lines.empty()) lines.push_back(TrimEnd(paragraph.substr(start)));

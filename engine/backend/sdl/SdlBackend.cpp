@@ -13,7 +13,7 @@
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/backend/curl/CurlWebClient.h"
 #include "engine/backend/fluidsynth/FluidSynthRenderer.h"
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/backend/sdl/SdlMixerAudioDevice.h"
 #include "engine/backend/sqlite/SqlitePreferenceStore.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,10 +27,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), copies_(
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (!software_) {
+    constexpr uint8_t kWhite[4] = {255, 255, 255, 255};
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+      SDL_UpdateTexture(white_, nullptr, kWhite, 4);
+      SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);
+    }
+  }
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, picture] : textures_) SDL_DestroyTexture(picture.texture);
+  if (white_) SDL_DestroyTexture(white_);
 }
 
 TextureId SdlRenderer::CreateTexture(int width, int height, std::span<const uint8_t> rgba) {
@@ -119,6 +129,10 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, std::span<const Vertex> ver
     converted_[i] = SDL_Vertex{at,
                                SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                                SDL_FPoint{v.uv.x, v.uv.y}};
+  }
+  if (!texture && white_) {
+    texture = white_;
+    for (SDL_Vertex& v : converted_) v.tex_coord = SDL_FPoint{0.5f, 0.5f};
   }
   if (SDL_RenderGeometry(renderer_, texture, converted_.data(), static_cast<int>(converted_.size()), indices.data(),
                          static_cast<int>(indices.size() / 3 * 3)) != 0) {

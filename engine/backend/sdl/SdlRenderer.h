@@ -58,6 +58,10 @@ class SdlRenderer : public IRenderer {
   std::unordered_map<TextureId, Picture> textures_;
   std::vector<SDL_Vertex> converted_;
   SdlPreparedCopies copies_;
+  // One white texel that untextured geometry samples on an OpenGL renderer, so it is drawn in the
+  // pictures' pipeline state: the driver has one state fewer to build, which is felt in the first
+  // frame under software GL.
+  SDL_Texture* white_ = nullptr;
   bool software_ = false;
   TextureId next_ = 1;
 };

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/backend/sdl/LineBreaker.h"
+#include "engine/backend/sdl/MappedFile.h"
 #include "engine/backend/sdl/Utf8.h"
 #include "engine/core/Log.h"
 
@@ -54,6 +55,9 @@ struct SdlTextEngine::Impl {
   FontChain chain;
   LineBreaker breaker;
   std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
+  // Every size of a face reads the same file: mapped once, it is read without a system call per
+  // table FreeType looks up. The destructor closes the fonts before the files are unmapped.
+  std::map<std::string, std::unique_ptr<MappedFile>> files;
   bool ready = false;
 
   explicit Impl(FontChain c) : chain(std::move(c)) {
@@ -73,7 +77,7 @@ struct SdlTextEngine::Impl {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     // At 72 dpi a point is a pixel, so the size asked for is the em size in output pixels.
-    TTF_Font* font = ready ? TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index) : nullptr;
+    TTF_Font* font = ready ? OpenMapped(face, pixelSize) : nullptr;
     if (font) {
       TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     } else if (ready) {
@@ -82,6 +86,14 @@ struct SdlTextEngine::Impl {
     }
     fonts.emplace(std::move(key), font);
     return font;
+  }
+
+  TTF_Font* OpenMapped(const FontFace& face, int pixelSize) {
+    std::unique_ptr<MappedFile>& file = files[face.file.string()];
+    if (!file) file = std::make_unique<MappedFile>(face.file);
+    if (!file->data()) return TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    SDL_RWops* stream = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+    return stream ? TTF_OpenFontIndexRW(stream, 1, pixelSize, face.index) : nullptr;
   }
 
   TTF_Font* BaseFont(const TextRequest& request, int pixelSize) {

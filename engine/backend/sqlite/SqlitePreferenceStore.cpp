@@ -6,10 +6,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -150,6 +153,12 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& reason) {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path path) : path(std::move(path)) {
+  // Nothing to read yet: the first commit creates the store, so a first start does not wait on the
+  // disk before its first frame.
+  std::error_code error;
+  if (!fs::exists(this->path, error) && !error && !fs::exists(WithSuffix(this->path, "-wal"), error) && !error) {
+    return;
+  }
   std::optional<Problem> failure = TryOpen();
   if (failure && failure->unreadable) {
     Abandon();
@@ -190,6 +199,13 @@ std::optional<SqlitePreferenceStore::Problem> SqlitePreferenceStore::TryOpen() {
   std::error_code error;
   if (path.has_parent_path()) {
     fs::create_directories(path.parent_path(), error);
+  }
+  // SQLite says only that it cannot open a file it cannot create; the folder tells why.
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!fs::exists(path, error) && access(folder.c_str(), W_OK) != 0) {
+    const int why = errno;
+    return Problem{false, "the folder may not be written (" + std::string(std::strerror(why)) + ")", SQLITE_CANTOPEN,
+                   why};
   }
   if (auto failure = OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
     return failure;

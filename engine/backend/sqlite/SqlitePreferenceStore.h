@@ -18,6 +18,7 @@ namespace engine {
 // A row that cannot be read is logged and left alone; the others load. A store that cannot be
 // written (read-only folder, full disk) is read without writing, and every commit tries to open it
 // for writing again; any other failure leaves the file alone (logged).
+// A store that does not exist yet is created by the first commit.
 class SqlitePreferenceStore final : public PreferenceStore {
  public:
   explicit SqlitePreferenceStore(std::filesystem::path path);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
 namespace engine {

@@ -98,6 +98,18 @@ TEST_F(PreferencesFile, SavedValuesSurviveReopenWithTheirKind) {
   EXPECT_EQ(prefs->GetInt("unsaved", 5), 5);
 }
 
+// Creating the file waits on the disk, so a first start leaves it to the first save.
+TEST_F(PreferencesFile, AStoreThatDoesNotExistIsCreatedByTheFirstSave) {
+  auto prefs = OpenStore();
+  EXPECT_FALSE(fs::exists(store));
+  EXPECT_EQ(prefs->saveProblem(), PreferenceSaveProblem::None);
+  EXPECT_FALSE(prefs->HasKey("level"));
+  prefs->SetInt("level", 3);
+  ASSERT_TRUE(prefs->Save());
+  EXPECT_TRUE(fs::exists(store));
+  EXPECT_EQ(OpenStore()->GetInt("level"), 3);
+}
+
 TEST_F(PreferencesFile, OverwriteDeleteAndDeleteAllReachTheFile) {
   {
     auto prefs = OpenStore();
@@ -337,6 +349,21 @@ TEST(PreferencesReadOnly, AStoreThatMayNotBeWrittenIsReadAndEverySaveTriesAgain)
     EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::None);
     EXPECT_EQ(Preferences(std::make_unique<SqlitePreferenceStore>(store)).GetString("record"), "changed");
   }
+}
+
+TEST(PreferencesReadOnly, AFirstSaveIntoAFolderThatMayNotBeWrittenSaysSo) {
+  test::ScratchMount mount("4m");
+  if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+  const fs::path store = mount.Path() / "preferences.db";
+  ASSERT_TRUE(mount.SetReadOnly(true));
+  WarningRecorder warnings;
+  Preferences prefs(std::make_unique<SqlitePreferenceStore>(store));
+  prefs.SetString("record", "new");
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(prefs.saveProblem(), PreferenceSaveProblem::ReadOnly);
+  ASSERT_TRUE(mount.SetReadOnly(false));
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(Preferences(std::make_unique<SqlitePreferenceStore>(store)).GetString("record"), "new");
 }
 
 TEST(PreferencesDiskFull, AFullDiskKeepsTheStoreAsItWasUntilThereIsRoom) {

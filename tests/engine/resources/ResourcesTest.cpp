@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/backend/sdl/SdlImageCodec.h"
+#include "engine/backend/png/PngCodec.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/WavDecoder.h"
 #include "tests/support/EngineFixture.h"

@@ -19,6 +19,11 @@ enum class KeyCode {
   F11,
   LeftShift,
   RightShift,
+  LeftCtrl,
+  RightCtrl,
+  Delete,
+  Home,
+  End,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Count

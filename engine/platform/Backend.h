@@ -62,6 +62,9 @@ class Backend {
   virtual Vector2 screenSize() const = 0;
   virtual void SetClipboard(std::string_view text) = 0;
   virtual std::string GetClipboard() = 0;
+  // Text events (and the system's input method) only while a text field is being edited, so
+  // keys pressed elsewhere never arrive as text.
+  virtual void SetTextInputActive(bool /*active*/) {}
   // Hands an already checked http(s) address to the system browser.
   virtual bool OpenURL(const std::string& url) = 0;
 

@@ -121,6 +121,10 @@ void Platform::SetClipboard(std::string_view text) {
 
 std::string Platform::GetClipboard() { return State().backend ? State().backend->GetClipboard() : std::string(); }
 
+void Platform::SetTextInputActive(bool active) {
+  if (State().backend) State().backend->SetTextInputActive(active);
+}
+
 bool Platform::CaptureScreenshot(const fs::path& pngPath) {
   return State().backend && State().backend->renderer().CaptureScreen(pngPath);
 }

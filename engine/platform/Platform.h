@@ -27,6 +27,8 @@ class Platform {
   static bool OpenURL(std::string_view url);
   static void SetClipboard(std::string_view text);
   static std::string GetClipboard();
+  // On while a text field edits; the backend then delivers typed text.
+  static void SetTextInputActive(bool active);
   static bool CaptureScreenshot(const std::filesystem::path& pngPath);
 
   struct Config {

@@ -114,9 +114,10 @@ void EventSystem::HandleKey(const KeyEvent& event) {
   focusVisible_ = true;
   GameObject* scope = scope_.get();
   if (!scope || !IsNavigationKey(event.key)) return;
-  const Navigation navigation(*scope);
   GameObject* selected = selected_.get();
   Selectable* current = selected ? selected->GetComponent<Selectable>() : nullptr;
+  if (current && current->TakesKey(event.key)) return;
+  const Navigation navigation(*scope);
   if (!navigation.Contains(current)) {
     // A lost focus (its control hidden or gone) starts over at the first control.
     Selectable* first = navigation.First();

@@ -3,6 +3,7 @@
 #include "engine/core/FrameRequests.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,38 @@ namespace {
 InputField* gFocused = nullptr;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The start of the code point before `pos`.
+size_t PreviousBoundary(std::string_view s, size_t pos) {
+  if (pos == 0) return 0;
+  --pos;
+  while (pos > 0 && IsContinuation(static_cast<unsigned char>(s[pos]))) --pos;
+  return pos;
+}
+
+size_t NextBoundary(std::string_view s, size_t pos) {
+  if (pos >= s.size()) return s.size();
+  ++pos;
+  while (pos < s.size() && IsContinuation(static_cast<unsigned char>(s[pos]))) ++pos;
+  return pos;
+}
+
+// Each run of line breaks becomes one space; the other control characters are left for Accepts
+// to drop.
+std::string JoinLines(std::string_view pasted) {
+  std::string joined;
+  joined.reserve(pasted.size());
+  bool inBreak = false;
+  for (const char c : pasted) {
+    const bool lineBreak = c == '\n' || c == '\r';
+    if (lineBreak && !inBreak) joined.push_back(' ');
+    if (!lineBreak) joined.push_back(c);
+    inBreak = lineBreak;
+  }
+  return joined;
+}
+
+bool CtrlHeld() { return Input::GetKey(KeyCode::LeftCtrl) || Input::GetKey(KeyCode::RightCtrl); }
 
 int CodePointCount(std::string_view utf8) {
   int count = 0;
@@ -50,6 +83,8 @@ std::pair<char32_t, size_t> Decode(std::string_view s, size_t pos) {
 
 }  // namespace
 
+int InputField::caretPosition() const { return CodePointCount(std::string_view(text_).substr(0, caret_)); }
+
 void InputField::SetTextComponent(Text* text) {
   textComponent_ = text;
   RefreshDisplay();
@@ -63,28 +98,30 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 void InputField::Replace(std::string_view text, bool notify) {
   const std::string old = std::move(text_);
   text_.clear();
-  Append(text);
+  caret_ = 0;
+  Insert(text);
   RefreshDisplay();
   if (notify && text_ != old) onValueChanged.Invoke(text_);
 }
 
-bool InputField::Accepts(char32_t cp) const {
+bool InputField::Accepts(char32_t cp, size_t at) const {
   if (cp < 0x20 || cp == 0x7F || cp == 0xFFFD) return false;  // single line: no control characters
   if (contentType == ContentType::IntegerNumber) {
-    if (cp >= '0' && cp <= '9') return true;
-    return cp == '-' && text_.empty();
+    if (cp >= '0' && cp <= '9') return at > 0 || text_.empty() || text_.front() != '-';
+    return cp == '-' && at == 0 && (text_.empty() || text_.front() != '-');
   }
   return true;
 }
 
-bool InputField::Append(std::string_view utf8) {
+bool InputField::Insert(std::string_view utf8) {
   bool added = false;
   int count = CodePointCount(text_);
   for (size_t pos = 0; pos < utf8.size();) {
     const auto [cp, length] = Decode(utf8, pos);
     if (characterLimit > 0 && count >= characterLimit) break;
-    if (Accepts(cp)) {
-      text_.append(utf8.substr(pos, length));
+    if (Accepts(cp, caret_)) {
+      text_.insert(caret_, utf8.substr(pos, length));
+      caret_ += length;
       ++count;
       added = true;
     }
@@ -93,21 +130,58 @@ bool InputField::Append(std::string_view utf8) {
   return added;
 }
 
-void InputField::RemoveLastCharacter() {
-  if (text_.empty()) return;
-  size_t end = text_.size() - 1;
-  while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end]))) --end;
-  text_.erase(end);
-  RefreshDisplay();
+void InputField::Changed() {
+  ShowCaretNow();
   onValueChanged.Invoke(text_);
+}
+
+void InputField::Erase(bool before) {
+  const size_t from = before ? PreviousBoundary(text_, caret_) : caret_;
+  const size_t to = before ? caret_ : NextBoundary(text_, caret_);
+  if (from == to) return;
+  text_.erase(from, to - from);
+  caret_ = from;
+  Changed();
+}
+
+void InputField::MoveCaret(size_t to) {
+  caret_ = to;
+  ShowCaretNow();
+}
+
+void InputField::Paste() {
+  if (Insert(JoinLines(Platform::GetClipboard()))) Changed();
+}
+
+bool InputField::TakesKey(KeyCode key) const {
+  if (!focused_) return false;
+  switch (key) {
+    case KeyCode::Left:
+    case KeyCode::Right:
+    case KeyCode::Return:
+    case KeyCode::Space:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void InputField::HandleKey(const KeyEvent& event) {
   if (!event.down) return;
-  if (event.key == KeyCode::Backspace) {
-    RemoveLastCharacter();
-  } else if (event.key == KeyCode::Return && !event.repeat) {
-    DeactivateInputField();
+  switch (event.key) {
+    case KeyCode::Backspace: Erase(true); break;
+    case KeyCode::Delete: Erase(false); break;
+    case KeyCode::Left: MoveCaret(PreviousBoundary(text_, caret_)); break;
+    case KeyCode::Right: MoveCaret(NextBoundary(text_, caret_)); break;
+    case KeyCode::Home: MoveCaret(0); break;
+    case KeyCode::End: MoveCaret(text_.size()); break;
+    case KeyCode::V:
+      if (CtrlHeld()) Paste();
+      break;
+    case KeyCode::Return:
+      if (!event.repeat) DeactivateInputField();
+      break;
+    default: break;
   }
 }
 
@@ -116,18 +190,17 @@ void InputField::ActivateInputField() {
   if (gFocused) gFocused->DeactivateInputField();
   focused_ = true;
   gFocused = this;
-  caretVisible_ = true;
-  caretPhaseStart_ = Time::unscaledTime();
+  caret_ = text_.size();
   Input::SetTextListener([this](std::string_view utf8) {
-    if (Append(utf8)) {
-      RefreshDisplay();
-      onValueChanged.Invoke(text_);
-    }
+    // A shortcut's letter is not text, should the system send it.
+    if (CtrlHeld()) return;
+    if (Insert(utf8)) Changed();
   });
   keyListener_ = Input::AddKeyListener([this](const KeyEvent& event) { HandleKey(event); });
+  Platform::SetTextInputActive(true);
   // Selected, so a press anywhere else deselects it and ends the edit.
   if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&gameObject());
-  RefreshDisplay();
+  ShowCaretNow();
 }
 
 void InputField::DeactivateInputField() {
@@ -137,6 +210,7 @@ void InputField::DeactivateInputField() {
     gFocused = nullptr;
     Input::SetTextListener(nullptr);
     Input::RemoveKeyListener(keyListener_);
+    Platform::SetTextInputActive(false);
   }
   RefreshDisplay();
   onEndEdit.Invoke(text_);
@@ -153,6 +227,13 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
+// The caret shows at once after every edit or move, so the player sees where it went.
+void InputField::ShowCaretNow() {
+  caretVisible_ = true;
+  caretPhaseStart_ = Time::unscaledTime();
+  RefreshDisplay();
+}
+
 void InputField::Update() {
   if (!focused_ || caretBlinkPeriod <= 0.f) return;
   const double now = Time::unscaledTime();
@@ -165,7 +246,10 @@ void InputField::Update() {
 }
 
 void InputField::RefreshDisplay() {
-  if (Text* label = textComponent_.get()) label->text = focused_ && caretVisible_ ? text_ + "|" : text_;
+  if (Text* label = textComponent_.get()) {
+    label->text = text_;
+    if (focused_ && caretVisible_) label->text.insert(caret_, "|");
+  }
   if (Graphic* placeholder = placeholder_.get()) placeholder->SetEnabled(text_.empty());
 }
 

@@ -14,8 +14,10 @@ class Graphic;
 class Text;
 
 // A single-line text entry. A click or a keyboard submit focuses it; while focused it takes the
-// typed text and the Backspace and Return keys. It ends editing (onEndEdit) on Return, on a press elsewhere, or
-// when disabled. The caret always sits at the end of the text.
+// typed text, Backspace and Delete, the Left and Right arrows, Home and End, and Ctrl+V, which
+// pastes the clipboard at the caret. It ends editing (onEndEdit) on Return, on a press elsewhere,
+// or when disabled. Control characters never enter the text; in a paste each run of line breaks
+// becomes one space, so a name copied over two lines keeps its words apart.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   enum class ContentType { Standard, IntegerNumber };
@@ -30,7 +32,9 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   Event<const std::string&> onEndEdit;
 
   const std::string& text() const { return text_; }
-  // Filters `text` by the content type and limit, then announces a change.
+  // In code points from the start of the text.
+  int caretPosition() const;
+  // Filters `text` by the content type and limit, then announces a change. The caret goes to the end.
   void SetText(std::string_view text) { Replace(text, true); }
   void SetTextWithoutNotify(std::string_view text) { Replace(text, false); }
 
@@ -47,6 +51,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnPointerClick(PointerEventData& eventData) override;
   void OnSubmit(BaseEventData& eventData) override;
   void OnDeselect(BaseEventData& eventData) override;
+  bool TakesKey(KeyCode key) const override;
 
  protected:
   void Update() override;
@@ -54,14 +59,21 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
 
  private:
   void Replace(std::string_view text, bool notify);
-  // Appends what the content type and limit allow; returns whether anything was added.
-  bool Append(std::string_view utf8);
-  bool Accepts(char32_t codePoint) const;
+  // Inserts at the caret what the content type and limit allow; returns whether anything was added.
+  bool Insert(std::string_view utf8);
+  bool Accepts(char32_t codePoint, size_t at) const;
   void HandleKey(const KeyEvent& event);
-  void RemoveLastCharacter();
+  void Paste();
+  // Removes the code point before (Backspace) or after (Delete) the caret.
+  void Erase(bool before);
+  void MoveCaret(size_t to);
+  void Changed();
+  void ShowCaretNow();
   void RefreshDisplay();
 
   std::string text_;
+  // A byte offset into text_, always at the start of a code point.
+  size_t caret_ = 0;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   bool focused_ = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputEvents.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ class Selectable : public Behaviour,
   // lets touches through (a dialog that is closing).
   bool IsNavigable() const;
   bool IsPressed() const { return pointerDown_ && pointerInside_ && IsInteractable(); }
+  // Keys it uses itself while selected (a text field's caret keys while it edits); the keyboard
+  // navigation leaves those alone.
+  virtual bool TakesKey(KeyCode /*key*/) const { return false; }
   SelectionState currentSelectionState() const;
 
   // The graphic tinted by state; its colour at this call is the base the tints multiply.

@@ -123,6 +123,9 @@ class HeadlessBackend : public Backend {
   Vector2 screenSize() const override { return renderer_.outputSize(); }
   void SetClipboard(std::string_view text) override { clipboard_ = text; }
   std::string GetClipboard() override { return clipboard_; }
+  // Injected text still arrives while off, so a test can show that a field not editing ignores it.
+  void SetTextInputActive(bool active) override { textInputActive_ = active; }
+  bool textInputActive() const { return textInputActive_; }
   bool OpenURL(const std::string& url) override;
   std::optional<ImageData> DecodeImage(std::span<const uint8_t> fileBytes) override;
   // libcurl, SQLite and FluidSynth, as on the desktop, so a headless run keeps every real behaviour.
@@ -156,6 +159,7 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> openedUrls_;
   bool browserAvailable_ = true;
   std::string clipboard_;
+  bool textInputActive_ = false;
   bool quit_ = false;
   bool paused_ = false;
 };

@@ -147,6 +147,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, double fixedS
       fixedStep_(fixedStep),
       wakeEvent_(SDL_RegisterEvents(1)) {
   UpdateGeometry();
+  // SDL starts with text input on; it waits for a text field instead.
+  SDL_StopTextInput();
 }
 
 SdlBackend::~SdlBackend() {
@@ -289,6 +291,14 @@ std::string SdlBackend::GetClipboard() {
   std::string result = text ? text : "";
   SDL_free(text);
   return result;
+}
+
+void SdlBackend::SetTextInputActive(bool active) {
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 bool SdlBackend::OpenURL(const std::string& url) {

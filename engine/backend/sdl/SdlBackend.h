@@ -51,6 +51,7 @@ class SdlBackend : public Backend {
   Vector2 screenSize() const override { return screenSize_; }
   void SetClipboard(std::string_view text) override;
   std::string GetClipboard() override;
+  void SetTextInputActive(bool active) override;
   // Starts xdg-open without a shell and without waiting; it is reaped on later event pumps.
   bool OpenURL(const std::string& url) override;
   std::optional<ImageData> DecodeImage(std::span<const uint8_t> fileBytes) override;

@@ -30,6 +30,11 @@ KeyCode KeyFromScancode(int scancode) {
     case SDL_SCANCODE_F11: return KeyCode::F11;
     case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
     case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL: return KeyCode::LeftCtrl;
+    case SDL_SCANCODE_RCTRL: return KeyCode::RightCtrl;
+    case SDL_SCANCODE_DELETE: return KeyCode::Delete;
+    case SDL_SCANCODE_HOME: return KeyCode::Home;
+    case SDL_SCANCODE_END: return KeyCode::End;
     default: return KeyCode::None;
   }
 }

@@ -17,8 +17,9 @@ TEST(SdlInputTest, ScancodesMapToKeysByPosition) {
       {39, KeyCode::Num0},   {40, KeyCode::Return}, {41, KeyCode::Escape}, {42, KeyCode::Backspace},
       {43, KeyCode::Tab},    {44, KeyCode::Space},  {68, KeyCode::F11},   {79, KeyCode::Right},
       {80, KeyCode::Left},   {81, KeyCode::Down},   {82, KeyCode::Up},    {88, KeyCode::Return},
-      {225, KeyCode::LeftShift}, {229, KeyCode::RightShift},
-      {0, KeyCode::None},    {58, KeyCode::None},   {224, KeyCode::None},
+      {225, KeyCode::LeftShift}, {229, KeyCode::RightShift}, {224, KeyCode::LeftCtrl}, {228, KeyCode::RightCtrl},
+      {76, KeyCode::Delete}, {74, KeyCode::Home},   {77, KeyCode::End},
+      {0, KeyCode::None},    {58, KeyCode::None},   {226, KeyCode::None},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyFromScancode(c.scancode), c.key) << "scancode " << c.scancode;
 }

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "customize/PopupCustomizeItemGet.h"
+#include "customize/PopupCustomizeItemUnlock.h"
+#include "customize/PopupCustomizeItemUpdate.h"
 #include "engine/core/GameObject.h"
 #include "frame/PopupList.h"
 #include "frame/UIManager.h"
@@ -36,6 +39,9 @@ void RegisterComposedParts() {
       &PopupPVPGameResult::RegisterTemplate,
       &PopupPVPReward::RegisterTemplate,
       &PopupPVPInvite::RegisterTemplate,
+      &PopupCustomizeItemUnlock::RegisterTemplate,
+      &PopupCustomizeItemGet::RegisterTemplate,
+      &PopupCustomizeItemUpdate::RegisterTemplate,
   });
   UIManager::jewelAdButtonBuilder = [](engine::GameObject* slot) {
     return &GetJewelByAdButton::Create(slot)->gameObject();

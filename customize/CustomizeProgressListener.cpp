@@ -1,10 +1,12 @@
 #include "customize/CustomizeProgressListener.h"
 
 #include "customize/PopupCustomizeItemGet.h"
+#include "customize/PopupCustomizeItemUpdate.h"
 #include "customize/PopupCustomizeTile.h"
 #include "data/CustomizeItemData.h"
 #include "data/PlayerDataManager.h"
 #include "frame/PopupManager.h"
+#include "lobby/SceneLobby.h"
 #include "services/AppEventManager.h"
 
 namespace emberglen {
@@ -20,6 +22,10 @@ void CustomizeProgressListener::Awake() {
         if (auto* popup = dynamic_cast<PopupCustomizeItemGet*>(popups->Open(PopupType::PopupCustomizeItemGet))) {
           popup->SetData(item);
         }
+      });
+  itemUpdateOpened_ = SceneLobby::onCustomizeItemUpdateOpened.Subscribe(
+      [](Popup& popup, const CustomizeItemUpdateSheetData& update) {
+        if (auto* announcement = dynamic_cast<PopupCustomizeItemUpdate*>(&popup)) announcement->SetData(update);
       });
 }
 

@@ -61,7 +61,9 @@ void SceneLobby::OnSceneShow() {
                                                     showedLobbyInSession, itemUpdatePopupShowed, itemUpdate != nullptr});
   if (plan.dailySpin) lobby->OpenDailySpinPopup(*plan.dailySpin);
   if (plan.customizeItemUpdate) {
-    PopupManager::Instance()->Open(PopupType::PopupCustomizeItemUpdate);
+    if (Popup* popup = PopupManager::Instance()->Open(PopupType::PopupCustomizeItemUpdate)) {
+      onCustomizeItemUpdateOpened.Invoke(*popup, *itemUpdate);
+    }
     itemUpdatePopupShowed = true;
   }
   if (plan.updatedSongs) {

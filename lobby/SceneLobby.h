@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/SceneManager.h"
 #include "frame/SceneClass.h"
 
 namespace emberglen {
+
+class Popup;
+struct CustomizeItemUpdateSheetData;
 
 // The lobby scene, loaded by the name "Lobby": the lobby screen with its manager, and the fixed
 // sequence of automatic popups each time it is shown.
@@ -15,6 +19,9 @@ class SceneLobby : public SceneClass {
   // Both start false at launch and outlive the scene.
   static inline bool showedLobbyInSession = false;
   static inline bool itemUpdatePopupShowed = false;
+  // The editor-item update popup the lobby opened, with the update it announces; the editor's side
+  // fills the popup in.
+  static inline engine::Event<Popup&, const CustomizeItemUpdateSheetData&> onCustomizeItemUpdateOpened;
 
   SceneLobby() { sceneType = SceneType::Lobby; }
 

@@ -1,5 +1,6 @@
 #include "customize/CustomizeUpdateShowcase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "customize/CustomizeItemPreview.h"
@@ -16,6 +17,7 @@ namespace {
 
 using Update = CustomizeUpdateShowcase::Update;
 
+// The tallest an item is drawn, when the row has room.
 constexpr float kItemHeight = 300.f;
 // A short tile's shape, which the item pictures are drawn at.
 constexpr float kTileAspect = 96.f / 154.f;
@@ -38,16 +40,18 @@ const std::vector<Update>& All() {
 void BuildShowcase(engine::GameObject& root, const Update& update) {
   root.transform().Stretch();
   const GameDataManager& tables = *GameDataManager::Instance();
-  const float itemWidth = kItemHeight * kTileAspect;
-  const float step = itemWidth + kPlateMargin + kGap;
   const auto count = static_cast<float>(update.items.size());
+  const float fitWidth = (CustomizeUpdateShowcase::kAreaSize.x - (count - 1.f) * kGap) / count - kPlateMargin;
+  const float itemWidth = std::min(kItemHeight * kTileAspect, fitWidth);
+  const float itemHeight = itemWidth / kTileAspect;
+  const float step = itemWidth + kPlateMargin + kGap;
   for (size_t i = 0; i < update.items.size(); ++i) {
     const CustomizeUpdateShowcase::Item& entry = update.items[i];
     const float x = (static_cast<float>(i) - (count - 1.f) * 0.5f) * step;
     engine::GameObject* plate = PopupStyle::Box("Item" + std::to_string(i), &root, {x, 0.f},
-                                                {itemWidth + kPlateMargin, kItemHeight + kPlateMargin});
+                                                {itemWidth + kPlateMargin, itemHeight + kPlateMargin});
     PopupStyle::Rounded(plate, 32, Palette::Get(Hue::Chip));
-    engine::GameObject* tile = PopupStyle::Box("Tile", plate, {0.f, 0.f}, {itemWidth, kItemHeight});
+    engine::GameObject* tile = PopupStyle::Box("Tile", plate, {0.f, 0.f}, {itemWidth, itemHeight});
     CustomizeTileUI* view = CustomizeTileUI::Create(tile, "Picture");
     if (const CustomizeItemData* item = tables.GetCustomizeItemData(entry.id, entry.part)) view->SetData(DressedIn(*item));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/CustomizePart.h"
+#include "engine/core/Math.h"
 
 namespace emberglen {
 
@@ -14,6 +15,9 @@ namespace emberglen {
 // table's names pick a template here; they never become resource paths.
 class CustomizeUpdateShowcase {
  public:
+  // The content area a display object is made for; its items shrink to fit a long row in it.
+  static constexpr engine::Vector2 kAreaSize{900.f, 420.f};
+
   struct Item {
     CustomizePart part;
     int id;

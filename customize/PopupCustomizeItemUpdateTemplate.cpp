@@ -10,7 +10,6 @@ namespace emberglen {
 namespace {
 
 constexpr engine::Vector2 kPanelSize{1000.f, 1180.f};
-constexpr engine::Vector2 kContentSize{920.f, 420.f};
 
 }  // namespace
 
@@ -20,7 +19,7 @@ void PopupCustomizeItemUpdate::RegisterTemplate() {
     engine::GameObject* card = PopupStyle::Panel(root, kPanelSize);
     PopupCustomizeItemUpdate* popup = root.AddComponent<PopupCustomizeItemUpdate>();
     popup->textTitle = PopupStyle::Title(card);
-    popup->content = PopupStyle::Box("Content", card, {0.f, 150.f}, kContentSize);
+    popup->content = PopupStyle::Box("Content", card, {0.f, 150.f}, CustomizeUpdateShowcase::kAreaSize);
     popup->textDesc = PopupStyle::Body(card, {0.f, -210.f}, {860.f, 200.f});
 
     const PopupStyle::StyledButton ok = PopupStyle::PrimaryButton(card, "OKButton", {0.f, -450.f});

@@ -294,6 +294,7 @@ std::string SdlBackend::GetClipboard() {
 }
 
 void SdlBackend::SetTextInputActive(bool active) {
+  input_.SetTextActive(active);
   if (active) {
     SDL_StartTextInput();
   } else {

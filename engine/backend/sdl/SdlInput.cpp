@@ -105,7 +105,7 @@ bool SdlInput::Dispatch(const SDL_Event& event) {
       return true;
     }
     case SDL_TEXTINPUT:
-      Input::HandleText(event.text.text);
+      if (textActive_) Input::HandleText(event.text.text);
       return true;
     default:
       return false;

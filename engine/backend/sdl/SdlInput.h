@@ -25,12 +25,16 @@ class SdlInput {
   bool Dispatch(const SDL_Event& event);
   // Cancels every pointer that is down, as when the window loses focus mid-touch.
   void CancelPointers();
+  // Text events are passed on only while on; the system may still send some after it is told to
+  // stop.
+  void SetTextActive(bool active) { textActive_ = active; }
 
  private:
   int PointerForFinger(int64_t finger, bool allocate);
 
   Vector2 scale_{1.f, 1.f};
   Vector2 outputSize_{540.f, 960.f};
+  bool textActive_ = false;
   bool mouseDown_ = false;
   Vector2 mousePosition_;
   struct Finger {

@@ -9,13 +9,18 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/png/PngCodec.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
 extern char** environ;
 
@@ -159,6 +164,25 @@ TEST_F(SdlBackendTest, CapturedScreenShowsQuadsBlendingAndClipping) {
 TEST_F(SdlBackendTest, ClipboardRoundTrips) {
   backend->SetClipboard("Emberglen 노래 #42");
   EXPECT_EQ(backend->GetClipboard(), "Emberglen 노래 #42");
+}
+
+TEST_F(SdlBackendTest, TextArrivesOnlyWhileTextInputIsOn) {
+  std::vector<std::string> typed;
+  Input::SetTextListener([&](std::string_view utf8) { typed.emplace_back(utf8); });
+  const auto type = [&](const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+    SDL_PushEvent(&event);
+    backend->PumpEvents(0.0);
+  };
+  type("off");
+  backend->SetTextInputActive(true);
+  type("n\xC3\xA9");
+  backend->SetTextInputActive(false);
+  type("off again");
+  Input::SetTextListener(nullptr);
+  EXPECT_EQ(typed, std::vector<std::string>{"n\xC3\xA9"});
 }
 
 TEST_F(SdlBackendTest, OpenUrlHandsTheAddressToXdgOpenAsOneArgument) {

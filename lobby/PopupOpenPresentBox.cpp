@@ -94,6 +94,8 @@ void PopupOpenPresentBox::OpenPresentBox() {
     AppEventManager::Instance()->SendGiftBoxUnlockedAppEvent(reward);
     rewards.push_back(reward);
   }
+  // The run's record was saved before the boxes opened; what they gave must outlast a crash too.
+  player->SaveData();
   if (engine::EventSystem* events = engine::EventSystem::Current()) {
     events->SetSelectedGameObject(&claimButton->gameObject());
   }

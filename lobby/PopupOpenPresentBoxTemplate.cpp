@@ -22,11 +22,11 @@ using engine::Vector2;
 
 constexpr Vector2 kCardSize{960.f, 1400.f};
 constexpr Vector2 kClosedBoxSize{460.f, 460.f};
-constexpr float kClosedBoxY = 70.f;
+constexpr float kClosedBoxY = -10.f;
 // Grows to one and a half times this as it opens.
 constexpr Vector2 kOpenedBoxSize{300.f, 300.f};
 constexpr float kOpenedBoxY = 255.f;
-constexpr float kDescriptionY = -250.f;
+constexpr float kDescriptionY = -330.f;
 constexpr float kSlotAreaY = -200.f;
 constexpr float kClaimY = -565.f;
 
@@ -37,8 +37,12 @@ RewardUI* PopupOpenPresentBox::BuildRewardSlot(GameObject* area, int index) {
   PopupStyle::Rounded(slot, 28, Palette::Get(Hue::Chip));
   RewardUI* reward = slot->AddComponent<RewardUI>();
   reward->tileIcon = PopupStyle::Picture(PopupStyle::Box("TileIcon", slot, {0.f, 22.f}, {84.f, 134.f}), nullptr);
+  // An item has no count line, so it takes the whole slot.
+  constexpr Vector2 kItemSize{kSlotSize.x - 8.f, kSlotSize.y - 8.f};
+  reward->customizeItemBody =
+      PopupStyle::Picture(PopupStyle::Box("CustomizeItemBody", slot, {}, kItemSize), nullptr);
   reward->customizeItemIcon =
-      PopupStyle::Picture(PopupStyle::Box("CustomizeItemIcon", slot, {0.f, 22.f}, {128.f, 128.f}), nullptr);
+      PopupStyle::Picture(PopupStyle::Box("CustomizeItemIcon", slot, {}, kItemSize), nullptr);
   reward->itemIcon = PopupStyle::Picture(PopupStyle::Box("ItemIcon", slot, {0.f, 22.f}, {112.f, 96.f}), nullptr);
   reward->countText =
       PopupStyle::Label(slot, "Count", {0.f, -68.f}, {kSlotSize.x - 16.f, 56.f}, 44.f, Palette::Get(Hue::Glow));

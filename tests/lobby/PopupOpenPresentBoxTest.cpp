@@ -111,6 +111,7 @@ TEST_F(PresentBoxPopup, TheRecordAndTheReportsHoldWhatTheSlotsShow) {
       case RewardType::Jewel:
         jewels += reward.amount;
         EXPECT_TRUE(slot.itemIcon->gameObject().activeSelf());
+        EXPECT_FALSE(slot.customizeItemBody->gameObject().activeSelf());
         EXPECT_EQ(slot.countText->text, "x12");
         EXPECT_EQ(reports[i]["GIFTBOX_REWARD_NUMBER"], "N/A");
         break;
@@ -121,6 +122,8 @@ TEST_F(PresentBoxPopup, TheRecordAndTheReportsHoldWhatTheSlotsShow) {
         break;
       case RewardType::TileCustomItem:
         EXPECT_TRUE(slot.customizeItemIcon->gameObject().activeSelf());
+        EXPECT_TRUE(slot.customizeItemBody->gameObject().activeSelf()) << "drawn on the character";
+        EXPECT_EQ(slot.countText->text, "");
         EXPECT_TRUE(player().IsUnlockCustomizeItem(reward.extraID % kItemCodePartFactor,
                                                    static_cast<CustomizePart>(reward.extraID / kItemCodePartFactor)));
         break;

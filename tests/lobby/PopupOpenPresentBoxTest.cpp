@@ -122,8 +122,6 @@ TEST_F(PresentBoxPopup, TheRecordAndTheReportsHoldWhatTheSlotsShow) {
         break;
       case RewardType::TileCustomItem:
         EXPECT_TRUE(slot.customizeItemIcon->gameObject().activeSelf());
-        EXPECT_TRUE(slot.customizeItemBody->gameObject().activeSelf()) << "drawn on the character";
-        EXPECT_EQ(slot.countText->text, "");
         EXPECT_TRUE(player().IsUnlockCustomizeItem(reward.extraID % kItemCodePartFactor,
                                                    static_cast<CustomizePart>(reward.extraID / kItemCodePartFactor)));
         break;
@@ -138,6 +136,22 @@ TEST_F(PresentBoxPopup, TheRecordAndTheReportsHoldWhatTheSlotsShow) {
   for (const auto& [tile, count] : pieces) EXPECT_EQ(player().GetTileCollect(tile), count) << "tile " << tile;
   const std::vector<nlohmann::json> earned = Events("JEWEL_EARNED");
   for (const auto& event : earned) EXPECT_EQ(event["EARNED_BY"], "GiftBox");
+}
+
+TEST_F(PresentBoxPopup, AnItemIsShownOnTheCharacterWithoutACount) {
+  GameDataManager* tables = GameDataManager::Instance();
+  tables->presentBoxRewardOrder = {RewardType::TileCustomItem, RewardType::Jewel};
+  tables->presentBoxRewards[RewardType::TileCustomItem].percentage = 100;
+  PopupOpenPresentBox& popup = Open(1);
+  TapObject(*popup.closedBox);
+  ASSERT_EQ(popup.rewards.size(), 1u);
+  ASSERT_EQ(popup.rewards[0].reward, RewardType::TileCustomItem);
+  const RewardUI& slot = *popup.rewardUIs[0];
+  EXPECT_TRUE(slot.customizeItemIcon->gameObject().activeSelf());
+  EXPECT_TRUE(slot.customizeItemBody->gameObject().activeSelf());
+  EXPECT_EQ(slot.customizeItemBody->sprite, tables->tileDataLink.customizeBody);
+  EXPECT_FALSE(slot.itemIcon->gameObject().activeSelf());
+  EXPECT_EQ(slot.countText->text, "");
 }
 
 TEST_F(PresentBoxPopup, BoxesBeyondTheSlotsGetSlotsOfTheirOwnAndAreAllGranted) {

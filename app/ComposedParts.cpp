@@ -19,6 +19,7 @@
 #include "game/versus/PopupPVPReward.h"
 #include "lobby/GetJewelByAdButton.h"
 #include "lobby/LobbySongButton.h"
+#include "lobby/PopupOpenPresentBox.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
@@ -36,6 +37,7 @@ void RegisterComposedParts() {
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
+      &PopupOpenPresentBox::RegisterTemplate,
       &PopupPVPGameResult::RegisterTemplate,
       &PopupPVPReward::RegisterTemplate,
       &PopupPVPInvite::RegisterTemplate,

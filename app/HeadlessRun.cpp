@@ -18,7 +18,9 @@ HeadlessRun::HeadlessRun(const CommandLine& options) {
   engineOptions.platform.dataFolder = options.dataDir;
   engineOptions.platform.language = options.lang;
   engineOptions.seed = options.seed;
-  game_ = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(), engineOptions);
+  auto backend = std::make_unique<engine::HeadlessBackend>();
+  backend_ = backend.get();
+  game_ = std::make_unique<engine::Engine>(std::move(backend), engineOptions);
   engine::InstallDefaultSystems(*game_);
 
   // Played as a returning player: a first launch would lay only the Star start tile.

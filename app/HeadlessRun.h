@@ -6,6 +6,10 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 
+namespace engine {
+class HeadlessBackend;
+}
+
 namespace emberglen {
 class AutoPlayer;
 }
@@ -20,6 +24,7 @@ class HeadlessRun {
   explicit HeadlessRun(const CommandLine& options);
 
   engine::Engine& game() { return *game_; }
+  engine::HeadlessBackend& backend() { return *backend_; }
   AutoPlayer& bot() { return *bot_; }
   // Steps frames until `ready` holds. The samples render on a worker in real time while headless
   // frames fly by, so this waits in wall time: false after a minute.
@@ -27,6 +32,7 @@ class HeadlessRun {
 
  private:
   std::unique_ptr<engine::Engine> game_;
+  engine::HeadlessBackend* backend_ = nullptr;
   AutoPlayer* bot_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/HeadlessRun.h"
+#include "app/PresentBoxClaim.h"
 #include "app/SoundLoadingStep.h"
 #include "app/SpeedPlayCommand.h"
 #include "app/VersusPlayCommand.h"
@@ -83,7 +84,9 @@ int RunPlayCommand(const CommandLine& options, std::ostream& out, std::ostream& 
       {"restartCount", run.restartCount},
       {"goalBPM", GameBoardManager::Instance()->goalBPM},
       {"frames", outcome.frames},
+      {"presentBoxes", run.getPresentBoxCount},
   };
+  if (run.isEndGame && run.getPresentBoxCount > 0) line["presentRewards"] = ClaimPresentBoxes(headless);
   out << line.dump() << "\n";
   return std::string(outcome.result) == "unfinished" ? 1 : 0;
 }

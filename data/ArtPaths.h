@@ -40,6 +40,8 @@ struct ArtPaths {
   static constexpr std::string_view kTutorialFrame = "Art/Lobby/tutorial-frame";
   static constexpr std::string_view kTutorialArrow = "Art/Lobby/tutorial-arrow";
   static constexpr std::string_view kJewelAdPlay = "Art/Lobby/jewel-ad-play";
+  static constexpr std::string_view kPresentBoxClosed = "Art/Lobby/present-box-closed";
+  static constexpr std::string_view kPresentBoxOpened = "Art/Lobby/present-box-opened";
 
   static constexpr std::string_view kRankUp = "Art/UI/rank-up";
   static constexpr std::string_view kRankDown = "Art/UI/rank-down";

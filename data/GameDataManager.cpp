@@ -167,6 +167,7 @@ void GameDataManager::GetPresentBoxDropData() {
 
 void GameDataManager::GetPresentBoxRewardData() {
   presentBoxRewards.clear();
+  presentBoxRewardOrder.clear();
   const bool loaded = ReadRows("PresentBoxRewardSheet", true, loadProblems, requiredTableProblems,
                                [&](const nlohmann::json& row, size_t) {
                                  PresentBoxRewardSheetData data;
@@ -180,6 +181,7 @@ void GameDataManager::GetPresentBoxRewardData() {
                                  }
                                  if (presentBoxRewards.contains(data.rewardtype))
                                    throw SheetRowError("a second row for the same reward type");
+                                 presentBoxRewardOrder.push_back(data.rewardtype);
                                  presentBoxRewards.emplace(data.rewardtype, std::move(data));
                                });
   // The Jewel row is what a box falls back to whatever else it was meant to hold.

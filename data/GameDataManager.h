@@ -35,6 +35,8 @@ class GameDataManager : public engine::MonoSingleton<GameDataManager> {
   std::map<int, std::shared_ptr<SongData>> songs;
   std::map<int, TileData> tiles;
   std::map<RewardType, PresentBoxRewardSheetData> presentBoxRewards;
+  // The types of presentBoxRewards in table order, the order a box's draw walks them in.
+  std::vector<RewardType> presentBoxRewardOrder;
   std::vector<DailySpinSheetData> dailySpinData;
   std::vector<PresentBoxDropSheetData> presentBoxDropData;
   std::vector<PopularSongSheetData> popularSongData;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
 #include "data/TileData.h"
@@ -110,6 +111,20 @@ std::string AppEventManager::GetGiftBoxPoint(int tier) {
   if (tier == 5) return "CROWN 2~3";
   if (tier == 3 || tier == 4) return "STAR BONUSTIME";
   if (tier == 2) return "STAR 2~3";
+  return "Unknown";
+}
+
+std::string AppEventManager::GetRewardName(const RewardInfo& rewardInfo) {
+  switch (rewardInfo.reward) {
+    case RewardType::Jewel: return "Jewel";
+    case RewardType::TilePiece: {
+      const auto& tiles = GameDataManager::Instance()->tiles;
+      const auto tile = tiles.find(rewardInfo.extraID);
+      return "TilePiece_" + (tile != tiles.end() ? tile->second.nameEn : std::string());
+    }
+    case RewardType::TileCustomItem: return "TileCustomItem";
+    case RewardType::SongUnlockCount: break;
+  }
   return "Unknown";
 }
 
@@ -280,6 +295,18 @@ void AppEventManager::SendGiftBoxEarnedAppEvent() {
   parameters["GIFTBOX_GET_POINT"] = GetGiftBoxPoint(run.tier);
   parameters["CONTINUE_COUNT"] = run.restartCount;
   SendAppEvent("GIFTBOX_EARNED", 1.f, parameters);
+}
+
+void AppEventManager::SendGiftBoxUnlockedAppEvent(const RewardInfo& rewardInfo) {
+  const RunReport run = CurrentRun();
+  nlohmann::json parameters;
+  parameters["PLAY_COUNT_THIS_SONG_BEFORE"] = PlayerDataManager::Instance()->GetSongPlayCount(SongId(run)) - 1;
+  AddSong(parameters, run);
+  parameters["GIFTBOX_REWARD_NUMBER"] =
+      rewardInfo.extraID < 0 ? std::string("N/A") : std::to_string(rewardInfo.extraID);
+  parameters["GIFTBOX_REWARD_COUNT"] = rewardInfo.amount;
+  parameters["GIFTBOX_REWARD_TYPE"] = GetRewardName(rewardInfo);
+  SendAppEvent("GIFTBOX_UNLOCKED", 1.f, parameters);
 }
 
 void AppEventManager::SendJewelEarnedAppEvent(int gainJewel, EarnedBy earnedBy) {

@@ -11,6 +11,7 @@
 #include "data/ConsumedBy.h"
 #include "data/CustomizePart.h"
 #include "data/EarnedBy.h"
+#include "data/RewardInfo.h"
 #include "engine/core/Event.h"
 #include "engine/core/MonoSingleton.h"
 #include "engine/core/Provider.h"
@@ -62,6 +63,8 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   // "ETC" when quitting; "Failed" for tier 0; "{n} Star" for tiers 1 to 6; "ETC" above.
   static std::string GetEndState(int tier, bool isForceQuit);
   static std::string GetGiftBoxPoint(int tier);
+  // "Jewel", "TilePiece_" and the tile's English name, "TileCustomItem", else "Unknown".
+  static std::string GetRewardName(const RewardInfo& rewardInfo);
   // The analytics name of an editor part: "HAIR", "COSTUME", "ACCESSORY", "FACE", "SLIN", else "UNKNOWN".
   static const char* GetPartsType(CustomizePart part);
 
@@ -84,6 +87,7 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   // Only while no rewarded video has been counted yet.
   void SendAppeventFirstTimeRewardAd(AdPlacement adPlacement);
   void SendGiftBoxEarnedAppEvent();
+  void SendGiftBoxUnlockedAppEvent(const RewardInfo& rewardInfo);
   void SendJewelEarnedAppEvent(int gainJewel, EarnedBy earnedBy);
   void SendJewelConsumedAppEvent(int useJewel, ConsumedBy consumedBy);
   // `cost` counts as jewels only for a song unlocked by jewels.

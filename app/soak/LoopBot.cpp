@@ -233,6 +233,11 @@ bool LoopBot::ActOnPopup() {
       TapNamed(top->gameObject(), "Window");
       Pause(10, 30);
       break;
+    case PopupType::PopupOpenPresentBox:
+      // The box first; once it is open, the claim leads on to the result.
+      if (!TapNamed(top->gameObject(), "PresentBox")) TapNamed(top->gameObject(), "ClaimButton");
+      Pause(10, 30);
+      break;
     case PopupType::PopupGameOver:
       ActOnGameOver(*top);
       break;

@@ -26,11 +26,11 @@ namespace emberglen::app {
 
 // Plays the whole loop as a restless player would: looks at what is on the screen before every
 // frame and answers it with one finger: adverts are watched to their end and closed, tutorial
-// steps are tapped, popups are closed, the lobby is browsed until a song's play button is tapped,
-// the continue offer is taken with jewels, with an advert or declined, and the result leads back
-// to the lobby, sometimes after doubling the jewels or a replay. The runs themselves are played by
-// the autoplay bot, told where to miss. Every choice comes from the bot's own generator, so a seed
-// gives the same session.
+// steps are tapped, present boxes are opened and claimed, popups are closed, the lobby is browsed
+// until a song's play button is tapped, the continue offer is taken with jewels, with an advert or
+// declined, and the result leads back to the lobby, sometimes after doubling the jewels or a replay.
+// The runs themselves are played by the autoplay bot, told where to miss. Every choice comes from
+// the bot's own generator, so a seed gives the same session.
 class LoopBot {
  public:
   LoopBot(engine::HeadlessBackend& backend, uint64_t seed);

@@ -17,6 +17,7 @@
 #include "game/classic/GameBoardManager.h"
 #include "game/classic/InGameStateUI.h"
 #include "game/classic/PopupGameResult.h"
+#include "game/classic/PresentBoxOpener.h"
 #include "game/common/BoardTile.h"
 #include "frame/SceneControlManager.h"
 #include "game/common/TierInfo.h"
@@ -255,9 +256,11 @@ void GameManager::ShowGameResult() {
   }
   AppEventManager::Instance()->SendGameEndedAppEvent(false);
   if (currentTier > 0) player->AddPlayBonusPoint(1);
-  if (getPresentBoxCount > 0 &&
-      PopupManager::Instance()->Open(PopupType::PopupOpenPresentBox, [this] { OpenResultPopup(); })) {
-    return;
+  if (getPresentBoxCount > 0) {
+    if (Popup* boxes = PopupManager::Instance()->Open(PopupType::PopupOpenPresentBox, [this] { OpenResultPopup(); })) {
+      if (auto* opener = dynamic_cast<PresentBoxOpener*>(boxes)) opener->SetData(getPresentBoxCount);
+      return;
+    }
   }
   OpenResultPopup();
 }

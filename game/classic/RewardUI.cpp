@@ -3,6 +3,7 @@
 #include "data/ArtPaths.h"
 #include "data/CustomizeItemData.h"
 #include "data/CustomizePart.h"
+#include "data/CustomizedTileData.h"
 #include "data/GameDataManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -23,6 +24,7 @@ void RewardUI::SetRewardUI(const RewardInfo& rewardInfo) {
   if (rewardInfo.reward == RewardType::SongUnlockCount) return;
   ShowIf(tileIcon, rewardInfo.reward == RewardType::TilePiece);
   ShowIf(customizeItemIcon, rewardInfo.reward == RewardType::TileCustomItem);
+  ShowIf(customizeItemBody, rewardInfo.reward == RewardType::TileCustomItem);
   ShowIf(itemIcon, rewardInfo.reward == RewardType::Jewel);
   const GameDataManager* data = GameDataManager::Instance();
   switch (rewardInfo.reward) {
@@ -36,6 +38,10 @@ void RewardUI::SetRewardUI(const RewardInfo& rewardInfo) {
           data->GetCustomizeItemData(rewardInfo.extraID % kItemCodePartFactor,
                                      static_cast<CustomizePart>(rewardInfo.extraID / kItemCodePartFactor));
       if (customizeItemIcon && item) customizeItemIcon->sprite = item->itemSprite;
+      if (customizeItemBody) {
+        customizeItemBody->sprite = data->tileDataLink.customizeBody;
+        customizeItemBody->color = CustomizedTileData::kDefaultBodyColor;
+      }
       if (countText) countText->text.clear();
       break;
     }

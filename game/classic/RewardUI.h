@@ -16,6 +16,8 @@ class RewardUI : public engine::Behaviour {
  public:
   engine::Image* tileIcon = nullptr;
   engine::Image* customizeItemIcon = nullptr;
+  // The character the design item is drawn on, behind it: an eye or a lip alone reads as nothing.
+  engine::Image* customizeItemBody = nullptr;
   engine::Image* itemIcon = nullptr;
   engine::Text* countText = nullptr;
 

@@ -87,6 +87,23 @@ TEST_P(ShippedChart, ClearsInBothModes) {
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedChart, ::testing::ValuesIn(ShippedCharts()),
                          [](const auto& info) { return info.param.stem().string(); });
 
+// With the shipped drop table this seed's Crown run drops boxes; the command opens and claims them
+// through the popup's buttons and lists what each held.
+TEST_F(PlayCommand, ACrownRunsPresentBoxesAreClaimedAndListed) {
+  const PlayResult r = Play(std::filesystem::path(EMBERGLEN_ASSETS_DIR) / "JSON" / "ode_to_joy.json", "Crown", {}, 1);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_EQ(r.line["result"], "clear");
+  const int boxes = r.line["presentBoxes"].get<int>();
+  ASSERT_GT(boxes, 0);
+  ASSERT_EQ(r.line["presentRewards"].size(), static_cast<size_t>(boxes));
+  for (const auto& reward : r.line["presentRewards"]) {
+    const std::string type = reward["type"];
+    EXPECT_TRUE(type == "Jewel" || type == "TilePiece" || type == "TileCustomItem") << reward.dump();
+    EXPECT_GT(reward["amount"].get<int>(), 0) << reward.dump();
+    EXPECT_EQ(reward["extraID"].get<int>() < 0, type == "Jewel") << reward.dump();
+  }
+}
+
 TEST_F(PlayCommand, AMissedRowEndsTheRunInAGameOver) {
   const PlayResult r = Play(ShippedCharts().front(), "Star", 12);
   ASSERT_EQ(r.exitCode, 0) << r.errors;

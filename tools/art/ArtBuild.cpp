@@ -28,6 +28,7 @@ ArtSet PaintAll(const ArtSources& sources) {
   PaintLobbyPictures(set, palette);
   PaintListPictures(set, palette);
   PaintVersusPictures(set, palette);
+  PaintPresentBoxPictures(set, palette);
   try {
     PaintTileDesigns(set, designs, palette);
   } catch (const std::exception& e) {

@@ -18,6 +18,8 @@ void PaintTierPictures(ArtSet& set, const ArtPalette& palette);
 void PaintLobbyPictures(ArtSet& set, const ArtPalette& palette);
 void PaintListPictures(ArtSet& set, const ArtPalette& palette);
 void PaintVersusPictures(ArtSet& set, const ArtPalette& palette);
+// The present box of the popup that opens a run's boxes, closed and open.
+void PaintPresentBoxPictures(ArtSet& set, const ArtPalette& palette);
 // The tile designs and the tile editor's items from their description, and the mapping from their
 // ids to the pictures ("Art/TileDataLink.json") that the game reads.
 void PaintTileDesigns(ArtSet& set, const nlohmann::json& description, const ArtPalette& palette);

@@ -1,0 +1,68 @@
+// Opens the present-box popup over the lobby in a real window of WIDTH x HEIGHT and writes a PNG of
+// it: presentbox_screenshot_tool OUT.png WIDTH HEIGHT BOXES [closed|opened] [SEED].
+// "closed" (the default) is the popup as it opens; "opened" is after the tap, rewards in place.
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "engine/backend/sdl/DesktopBackend.h"
+#include "engine/core/DefaultSystems.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "frame/PopupManager.h"
+#include "lobby/PopupOpenPresentBox.h"
+#include "tests/lobby/LobbyInWindow.h"
+
+namespace {
+
+using namespace emberglen;
+
+void StepFor(engine::Engine& game, int frames) {
+  for (int frame = 0; frame < frames; ++frame) game.Step();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    std::cerr << "usage: presentbox_screenshot_tool OUT.png WIDTH HEIGHT BOXES [closed|opened] [SEED]\n";
+    return 2;
+  }
+  const std::filesystem::path out = argv[1];
+  engine::DesktopOptions desktop;
+  desktop.width = std::stoi(argv[2]);
+  desktop.height = std::stoi(argv[3]);
+  desktop.fixedStep = 1.0 / 50;
+  const int boxes = std::stoi(argv[4]);
+  const bool opened = argc > 5 && std::string(argv[5]) == "opened";
+  std::string error;
+  auto backend = engine::CreateDesktopBackend(desktop, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return 1;
+  }
+  engine::EngineOptions options;
+  options.platform.dataFolder = out.parent_path() / (out.stem().string() + "-data");
+  std::error_code ignored;
+  std::filesystem::remove_all(options.platform.dataFolder, ignored);
+  options.platform.language = "en";
+  options.seed = argc > 6 ? std::stoull(argv[6]) : 7;
+  engine::Engine game(std::move(backend), options);
+  engine::InstallDefaultSystems(game);
+
+  testing::OpenLobby(game, "returning");
+  auto* popup = dynamic_cast<PopupOpenPresentBox*>(PopupManager::Instance()->Open(PopupType::PopupOpenPresentBox));
+  if (!popup) {
+    std::cerr << "no present-box popup\n";
+    return 1;
+  }
+  popup->SetData(boxes);
+  StepFor(game, 30);
+  if (opened) {
+    popup->TapPresentBox();
+    StepFor(game, 30);
+  }
+  game.ScheduleScreenshot(engine::Time::frameCount() + 2, out);
+  StepFor(game, 4);
+  return std::filesystem::exists(out) ? 0 : 1;
+}

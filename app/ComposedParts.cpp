@@ -17,6 +17,9 @@
 #include "lobby/GetJewelByAdButton.h"
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupShowUpdatedSongs.h"
+#include "lobby/PopupTileBuy.h"
+#include "lobby/PopupTileGet.h"
+#include "lobby/PopupTileSelect.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 
@@ -33,6 +36,9 @@ void RegisterComposedParts() {
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
+      &PopupTileSelect::RegisterTemplate,
+      &PopupTileBuy::RegisterTemplate,
+      &PopupTileGet::RegisterTemplate,
       &PopupPVPGameResult::RegisterTemplate,
       &PopupPVPReward::RegisterTemplate,
       &PopupPVPInvite::RegisterTemplate,

@@ -14,7 +14,7 @@ namespace {
 
 constexpr engine::Vector2 kPanelSize{860.f, 1040.f};
 constexpr engine::Vector2 kPictureSize{230.f, 369.f};  // a short tile's 96 x 154 shape
-constexpr float kPictureY = 110.f;
+constexpr float kPictureY = 90.f;
 constexpr float kOkY = -390.f;
 
 }  // namespace
@@ -28,7 +28,7 @@ void PopupTileGet::RegisterTemplate() {
     popup->isPlayOpenSound = false;
     texts->SetLangValue(PopupStyle::Title(card), "Popup_Tile_Get_Title");
 
-    engine::GameObject* glow = PopupStyle::Box("Glow", card, {0.f, kPictureY}, kPictureSize * 1.6f);
+    engine::GameObject* glow = PopupStyle::Box("Glow", card, {0.f, kPictureY}, kPictureSize * 1.3f);
     PopupStyle::Rounded(glow, 120, Palette::Get(Hue::Glow).WithAlpha(0.18f));
     for (const engine::Vector2 at : {engine::Vector2{-200.f, 250.f}, engine::Vector2{210.f, -20.f}}) {
       PopupStyle::Picture(PopupStyle::Box("Sparkle", card, at, {90.f, 90.f}), UISpriteLink::tagImage(TagType::New));

@@ -25,13 +25,14 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kPanelSize{1000.f, 1680.f};
+// Short enough to stay clear of the banner advert along the screen's bottom.
+constexpr Vector2 kPanelSize{1000.f, 1540.f};
 constexpr Vector2 kTabBarSize{880.f, 120.f};
-constexpr float kTabBarY = 620.f;
+constexpr float kTabBarY = 550.f;
 constexpr float kTabInset = 12.f;
-constexpr float kNameY = 510.f;
-constexpr Vector2 kListSize{960.f, 1320.f};
-constexpr float kListY = -160.f;
+constexpr float kNameY = 440.f;
+constexpr Vector2 kListSize{960.f, 1150.f};
+constexpr float kListY = -185.f;
 constexpr float kListSpacing = 24.f;
 constexpr float kPromptHeight = 300.f;
 

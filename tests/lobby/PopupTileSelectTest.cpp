@@ -6,7 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/input/InputEvents.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -236,6 +239,47 @@ TEST_F(TileChooser, TheAdvertOfferIsReportedWhileAnAdvertTileIsLocked) {
   PopupManager::Instance()->CloseAllPopup();
   ASSERT_NE(OpenChooser(), nullptr);
   EXPECT_EQ(TileAdvertOffers(), 1) << "every advert tile is unlocked";
+}
+
+// Six lines of tiles, more than the list shows at once.
+class LongTileList : public TileChooserFixture {
+ protected:
+  void SetUp() override {
+    TileChooserFixture::SetUp();
+    for (int id = 5; id < 18; ++id) GameDataManager::Instance()->tiles[id] = testing::MakeTile(id, UnlockType::Free, 0);
+    chooser = OpenChooser();
+    ASSERT_NE(chooser, nullptr);
+  }
+
+  float ScrolledDown() const { return chooser->tileListScroll->ContentPosition().y; }
+
+  PopupTileSelect* chooser = nullptr;
+};
+
+TEST_F(LongTileList, TheMouseWheelScrollsTheList) {
+  const float top = ScrolledDown();
+  Scroll(chooser->tileListScroll->transform().worldRect().center(), {0.f, -3.f});
+  Step(20);
+  EXPECT_GT(ScrolledDown(), top + 50.f);
+}
+
+TEST_F(LongTileList, ArrowKeysWalkTheFocusDownTheListAndTheListFollowsIt) {
+  const float top = ScrolledDown();
+  for (int press = 0; press < 9; ++press) {
+    PressKey(engine::KeyCode::Down);
+    ReleaseKey(engine::KeyCode::Down);
+    Step(5);
+  }
+  Step(40);
+  engine::GameObject* focused = engine::EventSystem::Current()->currentSelectedGameObject();
+  ASSERT_NE(focused, nullptr);
+  const auto* button = focused->GetComponent<TileSelectButton>();
+  ASSERT_NE(button, nullptr) << focused->name();
+  EXPECT_GE(button->index, 6) << "past the lines shown at first";
+  EXPECT_GT(ScrolledDown(), top + 50.f);
+  EXPECT_TRUE(engine::EventSystem::Current()->focusVisible());
+  const engine::Rect view = chooser->tileListScroll->viewport()->worldRect();
+  EXPECT_TRUE(view.Contains(button->transform().worldRect().center())) << "the focused tile is in view";
 }
 
 class DesignList : public TileChooserFixture {

@@ -1,9 +1,7 @@
 #include "lobby/TileSelectButton.h"
 
-#include <string>
+#include <optional>
 
-#include "data/ConsumedBy.h"
-#include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "data/PlayerDataManager.h"
 #include "data/RewardInfo.h"
@@ -36,6 +34,17 @@ constexpr Vector2 kLockBoxSize{220.f, 72.f};
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
+}
+
+// The warning that names how a locked tile of this type is unlocked.
+std::optional<WarningMessageType> LockedWarning(UnlockType unlock) {
+  switch (unlock) {
+    case UnlockType::Jewel: return WarningMessageType::Cant_Select_Tile_Jewel;
+    case UnlockType::AD: return WarningMessageType::Cant_Select_Tile_AD;
+    case UnlockType::Puzzle: return WarningMessageType::Cant_Select_Tile_Puzzle;
+    case UnlockType::Free: break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,15 +100,10 @@ void TileSelectButton::SelectTile() {
     if (parentScroll) parentScroll->RefreshAllItem();
     return;
   }
-  WarningMessageType warning;
-  switch (tileData.unlock) {
-    case UnlockType::Jewel: warning = WarningMessageType::Cant_Select_Tile_Jewel; break;
-    case UnlockType::AD: warning = WarningMessageType::Cant_Select_Tile_AD; break;
-    case UnlockType::Puzzle: warning = WarningMessageType::Cant_Select_Tile_Puzzle; break;
-    case UnlockType::Free: return;
-  }
+  const std::optional<WarningMessageType> warning = LockedWarning(tileData.unlock);
+  if (!warning) return;
   if (auto* popup = dynamic_cast<PopupWarning*>(PopupManager::Instance()->Open(PopupType::PopupWarning))) {
-    popup->SetData(warning);
+    popup->SetData(*warning);
   }
 }
 

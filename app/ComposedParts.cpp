@@ -21,6 +21,9 @@
 #include "lobby/LobbySongButton.h"
 #include "lobby/PopupOpenPresentBox.h"
 #include "lobby/PopupShowUpdatedSongs.h"
+#include "lobby/PopupTileBuy.h"
+#include "lobby/PopupTileGet.h"
+#include "lobby/PopupTileSelect.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
 
@@ -38,6 +41,9 @@ void RegisterComposedParts() {
       &PopupTutorialTileSelect::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
       &PopupOpenPresentBox::RegisterTemplate,
+      &PopupTileSelect::RegisterTemplate,
+      &PopupTileBuy::RegisterTemplate,
+      &PopupTileGet::RegisterTemplate,
       &PopupPVPGameResult::RegisterTemplate,
       &PopupPVPReward::RegisterTemplate,
       &PopupPVPInvite::RegisterTemplate,

@@ -56,6 +56,8 @@ struct ArtPaths {
   static constexpr std::array<std::string_view, 3> kDifficulty = {"Art/UI/difficulty-easy", "Art/UI/difficulty-normal",
                                                                   "Art/UI/difficulty-hard"};
   static constexpr std::string_view kLock = "Art/UI/lock";
+  // The mark on the chosen entry of a list.
+  static constexpr std::string_view kCheck = "Art/UI/check";
 
   // The versus trophies by place, from first.
   static constexpr std::array<std::string_view, 4> kVersusTrophy = {"Art/Versus/trophy-1", "Art/Versus/trophy-2",

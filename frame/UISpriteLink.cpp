@@ -49,5 +49,6 @@ std::shared_ptr<engine::Sprite> UISpriteLink::difficultyImage(Difficulty difficu
 }
 
 std::shared_ptr<engine::Sprite> UISpriteLink::lockImage() { return Resources::LoadSprite(ArtPaths::kLock); }
+std::shared_ptr<engine::Sprite> UISpriteLink::checkImage() { return Resources::LoadSprite(ArtPaths::kCheck); }
 
 }  // namespace emberglen

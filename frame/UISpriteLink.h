@@ -30,6 +30,7 @@ class UISpriteLink {
   // A coloured pill, untinted, sized for a one-word label.
   static std::shared_ptr<engine::Sprite> difficultyImage(Difficulty difficulty);
   static std::shared_ptr<engine::Sprite> lockImage();
+  static std::shared_ptr<engine::Sprite> checkImage();
 };
 
 }  // namespace emberglen

@@ -97,7 +97,9 @@ void LobbyManager::ShowLobbyTapInterstitial() {
 void LobbyManager::OpenPopupTileSelect() {
   ShowLobbyTapInterstitial();
   SetSelectButtonNotice();
-  PopupManager::Instance()->Open(PopupType::PopupTileSelect);
+  if (auto* popup = dynamic_cast<PopupTileSelect*>(PopupManager::Instance()->Open(PopupType::PopupTileSelect))) {
+    popup->SetData();
+  }
 }
 
 void LobbyManager::OpenCustomaizePopup() {

@@ -83,6 +83,8 @@ TEST_F(Lobby, EveryFourthTapAsksForAnAdvertUntilOneIsShown) {
 TEST_F(Lobby, TileAndEditorButtonsCountLobbyTaps) {
   TapButton("TileSelectButton");
   EXPECT_EQ(LobbyManager::lobbyTapCount, 1);
+  EXPECT_EQ(OpenTypes(), std::vector<PopupType>{PopupType::PopupTileSelect});
+  PopupManager::Instance()->CloseAllPopup();
   TapButton("CustomizeButton");
   EXPECT_EQ(LobbyManager::lobbyTapCount, 2);
   EXPECT_EQ(OpenTypes(), std::vector<PopupType>{PopupType::PopupCustomizeTile});

@@ -165,6 +165,20 @@ ArtCanvas Lock(const ArtPalette& palette) {
   return c;
 }
 
+// A lit disc with a white tick, 96 pixels square.
+ArtCanvas Check(const ArtPalette& palette) {
+  ArtCanvas c(96, 96);
+  c.Draw([](Vector2 p) { return shape::Circle(p, {48.f, 48.f}, 44.f); },
+         Gradient(palette("Glow"), palette("Ember"), 96.f));
+  c.Draw(
+      [](Vector2 p) {
+        return std::min(shape::Capsule(p, {27.f, 50.f}, {42.f, 65.f}, 7.f),
+                        shape::Capsule(p, {42.f, 65.f}, {70.f, 33.f}, 7.f));
+      },
+      Plain(Color::white()));
+  return c;
+}
+
 }  // namespace
 
 void PaintListPictures(ArtSet& set, const ArtPalette& palette) {
@@ -183,6 +197,7 @@ void PaintListPictures(ArtSet& set, const ArtPalette& palette) {
   set.Add(ArtPaths::kDifficulty[1], Pill(palette("NormalTop"), palette("NormalBottom")), kPillBorder);
   set.Add(ArtPaths::kDifficulty[2], Pill(palette("HardTop"), palette("HardBottom")), kPillBorder);
   set.Add(ArtPaths::kLock, Lock(palette));
+  set.Add(ArtPaths::kCheck, Check(palette));
 }
 
 }  // namespace emberglen::art

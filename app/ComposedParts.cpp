@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "customize/PopupCustomizeTile.h"
 #include "engine/core/GameObject.h"
 #include "frame/PopupList.h"
 #include "frame/UIManager.h"
@@ -32,6 +33,7 @@ void RegisterComposedParts() {
       &PopupSpeedChallengeResult::RegisterTemplate,
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
+      &PopupCustomizeTile::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
       &PopupPVPGameResult::RegisterTemplate,
       &PopupPVPReward::RegisterTemplate,

@@ -207,6 +207,10 @@ void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
   PopupManager::Instance()->Open(PopupType::PopupCustomizeTile);
 }
 
+void UIManager::OpenCustomizePopupAtDesign(int designIndex) {
+  if (PopupManager::Instance()->Open(PopupType::PopupCustomizeTile)) onCustomizeDesignRequested.Invoke(designIndex);
+}
+
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }
 
 bool UIManager::CanShowReviewPopup(std::optional<ModeType> runMode, int runTier) const {

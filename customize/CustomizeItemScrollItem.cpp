@@ -14,6 +14,30 @@
 #include "song/SoundManager.h"
 
 namespace emberglen {
+namespace {
+
+// Where each part sits on the figure (its centre, from the top, as a share of the height) and how
+// far to zoom so it fills a list cell.
+struct PartFocus {
+  float centre;
+  float zoom;
+};
+
+constexpr PartFocus FocusOf(CustomizePart part) {
+  switch (part) {
+    case CustomizePart::ClothBottom: return {0.82f, 1.9f};
+    case CustomizePart::ClothTop: return {0.6f, 1.7f};
+    case CustomizePart::Hair: return {0.24f, 1.6f};
+    case CustomizePart::Eye: return {0.35f, 3.f};
+    case CustomizePart::Lip: return {0.42f, 3.4f};
+  }
+  return {0.5f, 1.f};
+}
+
+// The item pictures' shape, a short tile's.
+constexpr float kFigureAspect = 96.f / 154.f;
+
+}  // namespace
 
 void CustomizeItemScrollItem::SetData(const CustomizeItemData& newData, int newIndex,
                                       DynamicScroll<CustomizeItemData>* scroll) {
@@ -38,10 +62,22 @@ void CustomizeItemScrollItem::Refresh() {
     const auto& fresh = player->GetNewCustomizeItemList();
     newMark->SetActive(std::find(fresh.begin(), fresh.end(), ItemCode(itemData.part, itemData.id)) != fresh.end());
   }
-  if (itemImage) {
-    itemImage->sprite = itemData.itemSprite;
-    itemImage->SetEnabled(itemImage->sprite != nullptr);
-  }
+  ShowPicture();
+}
+
+void CustomizeItemScrollItem::ShowPicture() {
+  if (!itemImage) return;
+  itemImage->sprite = itemData.itemSprite;
+  itemImage->SetEnabled(itemImage->sprite != nullptr);
+  if (!zoom) return;
+  // The nothing-worn entries are a sign of their own, shown whole.
+  const bool onFigure = itemData.id != 0 || itemData.part == CustomizePart::Lip;
+  if (bodyImage) bodyImage->gameObject().SetActive(onFigure);
+  const float cell = zoom->parent() ? zoom->parent()->rect().height : 0.f;
+  const PartFocus focus = onFigure ? FocusOf(itemData.part) : PartFocus{0.5f, 1.f};
+  const float height = cell * focus.zoom;
+  zoom->sizeDelta = {height * kFigureAspect, height};
+  zoom->anchoredPosition = {0.f, -(0.5f - focus.centre) * height};
 }
 
 void CustomizeItemScrollItem::OnClick() {

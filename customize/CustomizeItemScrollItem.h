@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace emberglen {
@@ -23,6 +24,10 @@ class CustomizeItemScrollItem : public DynamicScrollItem<CustomizeItemData> {
   static inline engine::Event<Popup&, const CustomizeItemData&> onUnlockPopupOpened;
 
   CustomizeItemData itemData;
+  // The item drawn on a character, zoomed on the part it dresses (item pictures are whole-figure
+  // layers, which would read as specks at list size).
+  engine::RectTransform* zoom = nullptr;
+  engine::Image* bodyImage = nullptr;
   engine::Image* itemImage = nullptr;
   engine::GameObject* selectFrame = nullptr;
   engine::GameObject* lockPanel = nullptr;
@@ -40,6 +45,9 @@ class CustomizeItemScrollItem : public DynamicScrollItem<CustomizeItemData> {
   void ShowUnlock();
 
   static void RegisterTemplate();
+
+ private:
+  void ShowPicture();
 };
 
 }  // namespace emberglen

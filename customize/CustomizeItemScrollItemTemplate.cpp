@@ -1,5 +1,6 @@
 #include "customize/CustomizeItemScroll.h"
 #include "customize/CustomizeItemScrollItem.h"
+#include "data/GameDataManager.h"
 #include "data/LocalizingStringManager.h"
 #include "data/Palette.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GeneratedSprites.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "frame/PopupStyle.h"
 #include "lobby/LockUI.h"
@@ -50,13 +52,22 @@ void CustomizeItemScrollItem::RegisterTemplate() {
     button->SetTargetGraphic(card);
     button->onClick.AddListener([item] { item->OnClick(); });
 
-    engine::GameObject* picture = engine::GameObject::Create("Picture", &root);
-    picture->transform().Stretch({22.f, 22.f});
+    engine::GameObject* window = engine::GameObject::Create("Picture", &root);
+    window->transform().Stretch({14.f, 14.f});
+    window->AddComponent<engine::RectMask>();
+    engine::GameObject* figure = PopupStyle::Box("Figure", window, {}, {kItemSize.y, kItemSize.y});
+    item->zoom = &figure->transform();
+    engine::GameObject* body = engine::GameObject::Create("Body", figure);
+    body->transform().Stretch();
+    item->bodyImage = PopupStyle::Picture(body, GameDataManager::Instance()->tileDataLink.customizeBody,
+                                          Palette::Get(Hue::Skin0).WithAlpha(0.55f));
+    engine::GameObject* picture = engine::GameObject::Create("Item", figure);
+    picture->transform().Stretch();
     item->itemImage = PopupStyle::Picture(picture, nullptr);
 
     engine::GameObject* lock = engine::GameObject::Create("LockPanel", &root);
     lock->transform().Stretch({6.f, 6.f});
-    PopupStyle::Rounded(lock, 28, Palette::Get(Hue::Shade));
+    PopupStyle::Rounded(lock, 28, Palette::Get(Hue::Shade).WithAlpha(0.45f));
     engine::GameObject* box = PopupStyle::Box("LockUI", lock, {0.f, 14.f}, kLockBoxSize, {0.5f, 0.f});
     engine::Image* boxFace = PopupStyle::Rounded(box, 29, Palette::Get(Hue::Chip), true);
     item->lockUI = LockUI::Build(*box);

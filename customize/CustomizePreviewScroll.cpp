@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace emberglen {
 namespace {
@@ -35,6 +36,15 @@ void CustomizePreviewScroll::MoveTo(int index, bool isAnimation) {
 void CustomizePreviewScroll::SnapItem() {
   DynamicScroll::SnapItem();
   if (editor) editor->ChangeSelectedTile();
+}
+
+void CustomizePreviewScroll::OnScroll(engine::PointerEventData& eventData) {
+  if (!editor || PopupCustomizeTile::OnTop() != editor) return;
+  const engine::Vector2 wheel = eventData.scrollDelta;
+  // A vertical wheel turned towards the top of a page goes back along the row.
+  const float along = wheel.x != 0.f ? wheel.x : -wheel.y;
+  if (along == 0.f) return;
+  MoveTo(GetSelectedIndex() + (along > 0.f ? 1 : -1), true);
 }
 
 engine::GameObject* CustomizePreviewScroll::PlaceObject(int index) const {

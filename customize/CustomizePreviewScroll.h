@@ -25,6 +25,8 @@ class CustomizePreviewScroll : public DynamicScroll<CustomizedTileData> {
   // Moves to place `index` and tells the editor; an index outside the row does nothing.
   void MoveTo(int index, bool isAnimation);
   void SnapItem() override;
+  // One notch of the wheel is one place, as a swipe would land.
+  void OnScroll(engine::PointerEventData& eventData) override;
   // The view showing place `index`, or nullptr while it has none.
   engine::GameObject* PlaceObject(int index) const;
 

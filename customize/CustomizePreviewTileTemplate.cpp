@@ -48,7 +48,7 @@ void AddCustomizeTileSlotButton::RegisterTemplate() {
     button->onClick.AddListener([slot] { slot->OnClick(); });
 
     engine::GameObject* buy = PopupStyle::Box("BuyButton", &root, {0.f, 0.f}, {200.f, 260.f});
-    PopupStyle::Label(buy, "Plus", {0.f, 50.f}, {160.f, 160.f}, 150.f, Palette::Get(Hue::Glow));
+    PopupStyle::Label(buy, "Plus", {0.f, 50.f}, {160.f, 160.f}, 150.f, Palette::Get(Hue::Glow))->text = "+";
     const PopupStyle::PriceChip chip = PopupStyle::JewelPriceChip(buy, {0.f, -90.f}, 70.f);
     chip.price->text = std::to_string(GameDataManager::Instance()->customizeSlotOpenJewelCost);
     slot->buyButton = buy;

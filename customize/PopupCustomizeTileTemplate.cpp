@@ -31,16 +31,17 @@ using engine::Image;
 using engine::Text;
 using engine::Vector2;
 
-constexpr Vector2 kPanelSize{1000.f, 1780.f};
-constexpr Vector2 kRowSize{960.f, 470.f};
-constexpr float kRowY = 470.f;
-constexpr float kPositionY = 205.f;
+// Clear of the jewel counter above and the banner below.
+constexpr Vector2 kPanelSize{1000.f, 1580.f};
+constexpr Vector2 kRowSize{960.f, 430.f};
+constexpr float kRowY = 455.f;
+constexpr float kPositionY = 210.f;
 constexpr Vector2 kNameSize{640.f, 100.f};
-constexpr float kNameY = 110.f;
+constexpr float kNameY = 125.f;
 constexpr Vector2 kTabBarSize{960.f, 110.f};
-constexpr float kTabBarY = -5.f;
-constexpr Vector2 kListSize{960.f, 770.f};
-constexpr float kListY = -470.f;
+constexpr float kTabBarY = 10.f;
+constexpr Vector2 kListSize{960.f, 690.f};
+constexpr float kListY = -415.f;
 constexpr float kColorButtonDiameter = 112.f;
 constexpr std::array<Hue, 7> kSkinColors{Hue::Skin0, Hue::Skin1, Hue::Skin2, Hue::Skin3,
                                          Hue::Skin4, Hue::Skin5, Hue::Skin6};
@@ -179,16 +180,20 @@ void BuildColorPanel(GameObject* card, PopupCustomizeTile* popup) {
     GameObject* mark = GameObject::Create("Select", swatch);
     mark->transform().Stretch({-10.f, -10.f});
     PopupStyle::Picture(mark, engine::GeneratedSprites::Get().Circle(132), Palette::Get(Hue::Ember));
-    Image* face = PopupStyle::Picture(PopupStyle::Box("Color", swatch, {}, {kColorButtonDiameter, kColorButtonDiameter}),
-                                      engine::GeneratedSprites::Get().Circle(static_cast<int>(kColorButtonDiameter)));
-    face->raycastTarget = true;
+    const auto circle = engine::GeneratedSprites::Get().Circle(static_cast<int>(kColorButtonDiameter));
+    // The button tints a face of its own; the colour sits on a picture it leaves alone.
+    Image* hit = PopupStyle::Picture(PopupStyle::Box("Hit", swatch, {}, {kColorButtonDiameter, kColorButtonDiameter}),
+                                     circle, engine::Color::white().WithAlpha(0.f));
+    hit->raycastTarget = true;
+    Image* face =
+        PopupStyle::Picture(PopupStyle::Box("Color", swatch, {}, {kColorButtonDiameter, kColorButtonDiameter}), circle);
     auto* button = swatch->AddComponent<BodyColorButton>();
     button->color = Palette::Get(kSkinColors[i]);
     button->colorImage = face;
     button->selectImage = mark;
     button->editor = popup;
     engine::Button* tap = swatch->AddComponent<engine::Button>();
-    tap->SetTargetGraphic(face);
+    tap->SetTargetGraphic(hit);
     tap->onClick.AddListener([button] { button->SelectColor(); });
     popup->bodyColorButtons.push_back(button);
   }

@@ -60,7 +60,7 @@ TEST_F(ItemList, ALockedItemOpensItsUnlockPopupAndIsNotWorn) {
   CustomizeItemScrollItem* locked = ViewOf(5);
   ASSERT_NE(locked, nullptr);
   EXPECT_TRUE(locked->lockPanel->activeSelf());
-  TapObject(*locked->itemImage->gameObject().parent());
+  TapObject(locked->gameObject());
   Step(5);
   EXPECT_EQ(asked, std::vector<int>{5});
   EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupCustomizeItemUnlock);

@@ -192,6 +192,19 @@ TEST_F(TileEditor, ArrowKeysMoveTheDesignRow) {
   EXPECT_TRUE(RowRestsAt(1));
 }
 
+TEST_F(TileEditor, TheMouseWheelMovesTheRowOnePlaceANotch) {
+  GiveDesigns(3);
+  OpenEditor();
+  const engine::Vector2 centre = Row().transform().worldRect().center();
+  Scroll(centre, {0.f, -1.f});
+  ASSERT_TRUE(RowRestsAt(1));
+  Scroll(centre, {0.f, -1.f});
+  ASSERT_TRUE(RowRestsAt(2));
+  Scroll(centre, {0.f, 1.f});
+  EXPECT_TRUE(RowRestsAt(1));
+  EXPECT_EQ(Editor().textPosition->text, "2 / 3");
+}
+
 TEST_F(TileEditor, DraggingTheRowSnapsToADesign) {
   GiveDesigns(3);
   OpenEditor();

@@ -5,6 +5,7 @@
 #include "customize/PopupCustomizeItemGet.h"
 #include "customize/PopupCustomizeItemUnlock.h"
 #include "customize/PopupCustomizeItemUpdate.h"
+#include "customize/PopupCustomizeTile.h"
 #include "engine/core/GameObject.h"
 #include "frame/PopupList.h"
 #include "frame/UIManager.h"
@@ -39,6 +40,7 @@ void RegisterComposedParts() {
       &PopupSpeedChallengeResult::RegisterTemplate,
       &PopupTutorialBlocker::RegisterTemplate,
       &PopupTutorialTileSelect::RegisterTemplate,
+      &PopupCustomizeTile::RegisterTemplate,
       &PopupShowUpdatedSongs::RegisterTemplate,
       &PopupOpenPresentBox::RegisterTemplate,
       &PopupTileSelect::RegisterTemplate,

@@ -55,6 +55,14 @@ enum class Hue {
   ShowcaseRowAlt,
   // The player's own name among the versus players.
   MyName,
+  // The editor's skin colours, the first being a new design's.
+  Skin0,
+  Skin1,
+  Skin2,
+  Skin3,
+  Skin4,
+  Skin5,
+  Skin6,
 };
 
 // The one way code reaches an interface colour. A name the palette lacks (or a missing palette)
@@ -68,7 +76,7 @@ class Palette {
   // A colour that data names (an art mapping, a table), by its palette name.
   static engine::Color Named(std::string_view name);
 
-  static constexpr std::array<std::pair<Hue, std::string_view>, 37> kNames = {{
+  static constexpr std::array<std::pair<Hue, std::string_view>, 44> kNames = {{
       {Hue::Night, "Night"},
       {Hue::Mist, "Mist"},
       {Hue::Board, "Board"},
@@ -106,6 +114,13 @@ class Palette {
       {Hue::ShowcaseRow, "ShowcaseRow"},
       {Hue::ShowcaseRowAlt, "ShowcaseRowAlt"},
       {Hue::MyName, "MyName"},
+      {Hue::Skin0, "Skin0"},
+      {Hue::Skin1, "Skin1"},
+      {Hue::Skin2, "Skin2"},
+      {Hue::Skin3, "Skin3"},
+      {Hue::Skin4, "Skin4"},
+      {Hue::Skin5, "Skin5"},
+      {Hue::Skin6, "Skin6"},
   }};
 };
 
@@ -114,7 +129,7 @@ consteval bool NamesFollowTheEnum() {
   for (size_t i = 0; i < Palette::kNames.size(); ++i) {
     if (static_cast<size_t>(Palette::kNames[i].first) != i) return false;
   }
-  return static_cast<size_t>(Hue::MyName) + 1 == Palette::kNames.size();
+  return static_cast<size_t>(Hue::Skin6) + 1 == Palette::kNames.size();
 }
 static_assert(NamesFollowTheEnum(), "Palette::kNames must list every Hue in enumerator order");
 

@@ -207,8 +207,8 @@ void UIManager::OpenCustomaizePopup(OpenPopupCustomizeWhere where) {
   PopupManager::Instance()->Open(PopupType::PopupCustomizeTile);
 }
 
-void UIManager::OpenCustomaizePopupAt(int index) {
-  if (PopupManager::Instance()->Open(PopupType::PopupCustomizeTile)) onCustomizePopupMoveTo.Invoke(index);
+void UIManager::OpenCustomizePopupAtDesign(int designIndex) {
+  if (PopupManager::Instance()->Open(PopupType::PopupCustomizeTile)) onCustomizeDesignRequested.Invoke(designIndex);
 }
 
 bool UIManager::IsNotchScreen() { return engine::Platform::screenSize() == engine::Vector2{1125.f, 2436.f}; }

@@ -46,9 +46,8 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // The tile editor is about to open from `where`, its opening counted; the lobby's editor notice
   // and the analytics follow it.
   static inline engine::Event<OpenPopupCustomizeWhere> onCustomizePopupOpening;
-  // The tile editor, just opened by OpenCustomaizePopupAt, is to move to the player's design at this
-  // position; the editor answers with SelectTileByIndex(index, false).
-  static inline engine::Event<int> onCustomizePopupMoveTo;
+  // The design the editor just opened should move to, by its index among the player's designs.
+  static inline engine::Event<int> onCustomizeDesignRequested;
 
   int CurrentOrientationLandscapeOrPortrait = 0;
   // Carries the orientation number; raised when the screen turns, and when it crosses the design's
@@ -96,9 +95,10 @@ class UIManager : public engine::MonoSingleton<UIManager> {
   // The usual way into the tile editor: counts the opening, announces it (the lobby's editor mark,
   // the report of where from) and opens the editor.
   void OpenCustomaizePopup(OpenPopupCustomizeWhere where);
-  // The way in from one of the tile chooser's designs: opens the editor straight at design `index`,
-  // neither counting nor announcing an opening.
-  void OpenCustomaizePopupAt(int index);
+  // The tile chooser's way into the editor at one of the player's designs: the editor opens
+  // without counting or reporting an opening and moves to the design (it answers
+  // onCustomizeDesignRequested).
+  void OpenCustomizePopupAtDesign(int designIndex);
   // Screens relatively wider than the design size: canvases fit their height there, else their width.
   static bool IsWiderThanReference(engine::Vector2 screen);
   // Screens of exactly 1125 x 2436 pixels, whose notch covers the top 80 units.

@@ -65,7 +65,7 @@ void CustomTileSelectButton::SelectTile() {
   if (parentScroll) parentScroll->RefreshAllItem();
 }
 
-void CustomTileSelectButton::OpenCustmoizePopup() { UIManager::Instance()->OpenCustomaizePopupAt(index); }
+void CustomTileSelectButton::OpenCustmoizePopup() { UIManager::Instance()->OpenCustomizePopupAtDesign(index); }
 
 CustomTileSelectButton* CustomTileSelectButton::Build(GameObject& root) {
   root.transform().sizeDelta = kSize;

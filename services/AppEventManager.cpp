@@ -385,6 +385,8 @@ void AppEventManager::SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where) 
   SendAppEvent("TILE_CUSTOM_OPEN", 1.f, {{"WHERE_TOUCH", ToString(where)}});
 }
 
+void AppEventManager::SendAppeventTileCustomClose() { SendAppEvent("TILE_CUSTOM_CLOSE", 1.f, nlohmann::json::object()); }
+
 void AppEventManager::SendDailyPlayerStatusAppEvent() {
   SendAppEvent("DAILY_PLAYER_STATUS", 1.f,
                {{"PLAYER_JEWEL_BALANCE_BEFORE_EVENT", PlayerDataManager::Instance()->GetOwnJewel()}});

@@ -99,6 +99,7 @@ class AppEventManager : public engine::MonoSingleton<AppEventManager> {
   void SendTileUnlockedAppEvent(const TileData& tileData, int cost);
   void SendAppeventTileCustomCollected(int originItemId, int getItemId, CustomizePart getItemPart, EarnedBy earnedBy);
   void SendAppeventTileCustomOpen(OpenPopupCustomizeWhere where);
+  void SendAppeventTileCustomClose();
   void SendDailyPlayerStatusAppEvent();
   void SendPlayerSessionStartAppEvent(SessionStartedAs sessionStartedAs);
   // The launch report of the title scene: the daily status on a new day (not in the first run), the

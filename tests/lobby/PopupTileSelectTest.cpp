@@ -340,7 +340,7 @@ TEST_F(DesignList, ADesignsEditButtonOpensTheEditorAtThatDesignUncounted) {
   PopupTileSelect* chooser = OpenOnDesigns();
   ASSERT_NE(chooser, nullptr);
   std::vector<int> movedTo;
-  const engine::Subscription moves = UIManager::onCustomizePopupMoveTo.Subscribe([&](int index) {
+  const engine::Subscription moves = UIManager::onCustomizeDesignRequested.Subscribe([&](int index) {
     EXPECT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupCustomizeTile) << "opened first";
     movedTo.push_back(index);
   });

@@ -12,6 +12,7 @@
 #include "frame/PopupList.h"
 #include "frame/PopupStyle.h"
 #include "game/classic/RewardUI.h"
+#include "game/common/CustomizeItemIcon.h"
 #include "lobby/PopupOpenPresentBox.h"
 
 namespace emberglen {
@@ -41,8 +42,7 @@ RewardUI* PopupOpenPresentBox::BuildRewardSlot(GameObject* area, int index) {
   constexpr Vector2 kItemSize{kSlotSize.x - 8.f, kSlotSize.y - 8.f};
   reward->customizeItemBody =
       PopupStyle::Picture(PopupStyle::Box("CustomizeItemBody", slot, {}, kItemSize), nullptr);
-  reward->customizeItemIcon =
-      PopupStyle::Picture(PopupStyle::Box("CustomizeItemIcon", slot, {}, kItemSize), nullptr);
+  reward->customizeItemIcon = CustomizeItemIcon::Create(PopupStyle::Box("CustomizeItemIcon", slot, {}, kItemSize));
   reward->itemIcon = PopupStyle::Picture(PopupStyle::Box("ItemIcon", slot, {0.f, 22.f}, {112.f, 96.f}), nullptr);
   reward->countText =
       PopupStyle::Label(slot, "Count", {0.f, -68.f}, {kSlotSize.x - 16.f, 56.f}, 44.f, Palette::Get(Hue::Glow));

@@ -10,11 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/TextFormat.h"
+#include "game/common/CustomizeItemIcon.h"
 
 namespace emberglen {
 namespace {
 
-void ShowIf(engine::Image* icon, bool shown) {
+void ShowIf(engine::Component* icon, bool shown) {
   if (icon) icon->gameObject().SetActive(shown);
 }
 
@@ -37,7 +38,7 @@ void RewardUI::SetRewardUI(const RewardInfo& rewardInfo) {
       const CustomizeItemData* item =
           data->GetCustomizeItemData(rewardInfo.extraID % kItemCodePartFactor,
                                      static_cast<CustomizePart>(rewardInfo.extraID / kItemCodePartFactor));
-      if (customizeItemIcon && item) customizeItemIcon->sprite = item->itemSprite;
+      if (customizeItemIcon && item) customizeItemIcon->SetIcon(*item);
       if (customizeItemBody) {
         customizeItemBody->sprite = data->tileDataLink.customizeBody;
         customizeItemBody->color = CustomizedTileData::kDefaultBodyColor;

@@ -10,12 +10,14 @@ class Text;
 
 namespace emberglen {
 
+class CustomizeItemIcon;
+
 // One reward line of the present-box and daily-spin popups: the picture of what is granted and
 // its count. Each icon is optional and shows only for its reward type.
 class RewardUI : public engine::Behaviour {
  public:
   engine::Image* tileIcon = nullptr;
-  engine::Image* customizeItemIcon = nullptr;
+  CustomizeItemIcon* customizeItemIcon = nullptr;
   // The character the design item is drawn on, behind it: an eye or a lip alone reads as nothing.
   engine::Image* customizeItemBody = nullptr;
   engine::Image* itemIcon = nullptr;

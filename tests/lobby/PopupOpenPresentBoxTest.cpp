@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "frame/PopupManager.h"
 #include "game/classic/RewardUI.h"
+#include "game/common/CustomizeItemIcon.h"
 #include "lobby/PopupOpenPresentBox.h"
 #include "services/AppEventManager.h"
 #include "tests/data/PlayerDataFixture.h"

@@ -17,6 +17,7 @@
 #include "lobby/CustomizeTileListScroll.h"
 #include "lobby/PopupTileSelect.h"
 #include "lobby/SongCardParts.h"
+#include "lobby/TileCardFrame.h"
 #include "song/SoundManager.h"
 
 namespace emberglen {
@@ -69,17 +70,10 @@ void CustomTileSelectButton::OpenCustmoizePopup() { UIManager::Instance()->OpenC
 
 CustomTileSelectButton* CustomTileSelectButton::Build(GameObject& root) {
   root.transform().sizeDelta = kSize;
-  GameObject* selectBack = GameObject::Create("SelectBack", &root);
-  selectBack->transform().Stretch();
-  PopupStyle::Rounded(selectBack, 40, Palette::Get(Hue::Ember).WithAlpha(0.55f));
-  GameObject* face = GameObject::Create("Face", &root);
-  face->transform().Stretch({8.f, 8.f});
-  engine::Image* faceImage = PopupStyle::Rounded(face, 34, Palette::Get(Hue::Chip), true);
-
+  const TileCardFrame frame = TileCardFrame::Build(root);
   CustomTileSelectButton* item = root.AddComponent<CustomTileSelectButton>();
-  item->imageSelect = selectBack;
-  item->button = root.AddComponent<engine::Button>();
-  item->button->SetTargetGraphic(faceImage);
+  item->imageSelect = frame.selectBack;
+  item->button = frame.button;
   item->button->onClick.AddListener([item] { item->SelectTile(); });
 
   GameObject* drawing = PopupStyle::Box("Design", &root, {0.f, kDrawingY}, kDrawingSize);

@@ -17,6 +17,7 @@
 #include "lobby/PopupTileBuy.h"
 #include "lobby/PopupTileSelect.h"
 #include "lobby/SongCardParts.h"
+#include "lobby/TileCardFrame.h"
 #include "lobby/TileListScroll.h"
 #include "services/AdNetworkManager.h"
 #include "song/SoundManager.h"
@@ -133,17 +134,10 @@ void TileSelectButton::UnlockTile() {
 
 TileSelectButton* TileSelectButton::Build(GameObject& root) {
   root.transform().sizeDelta = kSize;
-  GameObject* selectBack = GameObject::Create("SelectBack", &root);
-  selectBack->transform().Stretch();
-  PopupStyle::Rounded(selectBack, 40, Palette::Get(Hue::Ember).WithAlpha(0.55f));
-  GameObject* face = GameObject::Create("Face", &root);
-  face->transform().Stretch({8.f, 8.f});
-  engine::Image* faceImage = PopupStyle::Rounded(face, 34, Palette::Get(Hue::Chip), true);
-
+  const TileCardFrame frame = TileCardFrame::Build(root);
   TileSelectButton* item = root.AddComponent<TileSelectButton>();
-  item->imageSelect = selectBack;
-  item->button = root.AddComponent<engine::Button>();
-  item->button->SetTargetGraphic(faceImage);
+  item->imageSelect = frame.selectBack;
+  item->button = frame.button;
   item->button->onClick.AddListener([item] { item->SelectTile(); });
 
   GameObject* picture = PopupStyle::Box("Tile", &root, {0.f, kPictureY}, kPictureSize);

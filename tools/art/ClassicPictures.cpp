@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/ArtPaths.h"
+#include "tools/art/InsideTests.h"
 #include "tools/art/Painters.h"
 
 namespace emberglen::art {
@@ -12,24 +13,6 @@ using engine::Color;
 using engine::Vector2;
 
 constexpr float kPi = 3.14159265f;
-
-// Even-odd point-in-polygon; y grows downwards, as the pixels do.
-bool InPolygon(const std::vector<Vector2>& poly, Vector2 p) {
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2 a = poly[i], b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
-bool InCircle(Vector2 c, float r, Vector2 p) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) <= r * r; }
-
-bool InRoundedBox(float x0, float y0, float x1, float y1, float r, Vector2 p) {
-  const float qx = std::max({x0 + r - p.x, 0.f, p.x - (x1 - r)});
-  const float qy = std::max({y0 + r - p.y, 0.f, p.y - (y1 - r)});
-  return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1 && qx * qx + qy * qy <= r * r;
-}
 
 auto Plain(Color color) {
   return [color](Vector2) { return color; };

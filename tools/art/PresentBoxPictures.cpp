@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/ArtPaths.h"
+#include "tools/art/InsideTests.h"
 #include "tools/art/Painters.h"
 
 namespace emberglen::art {
@@ -16,23 +17,6 @@ constexpr float kPi = 3.14159265f;
 // small box's proportions at the size the popup shows them.
 constexpr int kSize = 360;
 constexpr float kScale = 3.f;
-
-bool InPolygon(const std::vector<Vector2>& poly, Vector2 p) {
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Vector2 a = poly[i], b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
-bool InCircle(Vector2 c, float r, Vector2 p) { return (p.x - c.x) * (p.x - c.x) + (p.y - c.y) * (p.y - c.y) <= r * r; }
-
-bool InRoundedBox(float x0, float y0, float x1, float y1, float r, Vector2 p) {
-  const float qx = std::max({x0 + r - p.x, 0.f, p.x - (x1 - r)});
-  const float qy = std::max({y0 + r - p.y, 0.f, p.y - (y1 - r)});
-  return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1 && qx * qx + qy * qy <= r * r;
-}
 
 // A pixel position on the 120-unit grid, drawn at `zoom` about the grid's centre.
 Vector2 Unit(Vector2 p, float zoom) {

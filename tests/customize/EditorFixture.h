@@ -3,10 +3,13 @@
 #include <string>
 
 #include "customize/CustomizeItemScroll.h"
+#include "customize/CustomizeItemScrollItem.h"
 #include "customize/CustomizePreviewScroll.h"
 #include "customize/PopupCustomizeTile.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputEvents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "frame/PopupCommon.h"
 #include "frame/UIManager.h"
@@ -45,6 +48,11 @@ class EditorFixture : public LobbyFixture {
   CustomizeItemScroll& List() { return *Editor().customizeItemScroll; }
 
   void TapObject(const engine::GameObject& object) { Tap(object.transform().worldRect().center()); }
+  void TapNamed(const std::string& path) {
+    engine::GameObject* object = Find(path);
+    ASSERT_NE(object, nullptr) << path;
+    TapObject(*object);
+  }
   void TapTab(customizeItemTapType tab) {
     TapObject(List().tapToggles[static_cast<size_t>(tab)]->gameObject());
     Step();
@@ -61,6 +69,57 @@ class EditorFixture : public LobbyFixture {
 
   void GiveDesigns(int count) {
     while (static_cast<int>(player().GetCustomizedTileDatas().size()) < count) player().AddCustomizeTileSlot();
+  }
+
+  // From the lobby through the real buttons: the editor button, the add-slot place (once to reach
+  // it, once to buy), item `hairId` of the hair tab, `name` typed over the default name, the close
+  // button and Yes to the apply question. The item must be unlocked and the jewels there.
+  void MakeSecondDesign(int hairId, const std::string& name) {
+    TapNamed("Lobby/SafeArea/Body/CustomizeButton");
+    ASSERT_TRUE(StepUntil([] { return PopupCustomizeTile::OnTop() != nullptr; }, 50)) << "the editor opens";
+    Step(20);
+
+    engine::GameObject* addSlot = Row().lastItemRT.get();
+    ASSERT_NE(addSlot, nullptr);
+    TapObject(*addSlot);
+    ASSERT_TRUE(RowRestsAt(1)) << "the row moves to the add-slot place";
+    TapObject(*addSlot);
+    ASSERT_TRUE(StepUntil([&] { return player().GetCustomizedTileDatas().size() == 2; }, 100)) << "a second design";
+    Step(10);
+    ASSERT_EQ(Editor().GetSelectedCustomTileIndex(), 1);
+
+    TapTab(customizeItemTapType::Hair);
+    CustomizeItemScrollItem* hair = nullptr;
+    for (const auto& view : List().items) {
+      auto* item = dynamic_cast<CustomizeItemScrollItem*>(view.get());
+      if (item && item->itemData.id == hairId) hair = item;
+    }
+    ASSERT_NE(hair, nullptr) << "hair " << hairId << " in the list";
+    TapObject(hair->gameObject());
+    Step();
+
+    engine::InputField& field = *Editor().inputFieldName;
+    TapObject(field.gameObject());
+    Step();
+    ASSERT_TRUE(field.isFocused());
+    for (int left = 64; left > 0 && !field.text().empty(); --left) PressAndRelease(engine::KeyCode::Backspace);
+    ASSERT_EQ(field.text(), "");
+    backend().InjectText(name);
+    Step();
+    ASSERT_EQ(field.text(), name);
+    PressAndRelease(engine::KeyCode::Return);
+
+    TapCloseButton();
+    ASSERT_EQ(PopupManager::Instance()->GetCurrentPopupType(), PopupType::PopupCommon) << "the apply question";
+    TapNamed("PopupCanvas/PopupParent/PopupCommon/Card/YesButton");
+    Step(20);
+  }
+
+  void PressAndRelease(engine::KeyCode key) {
+    PressKey(key);
+    Step();
+    ReleaseKey(key);
+    Step();
   }
 
   PopupCommon* Question() { return dynamic_cast<PopupCommon*>(PopupManager::Instance()->GetCurrentPopup()); }

@@ -11,8 +11,6 @@
 #include "customize/PopupCustomizeItemUpdate.h"
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
-#include "engine/backend/sdl/DesktopBackend.h"
-#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "frame/PopupManager.h"
@@ -63,23 +61,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  engine::DesktopOptions desktop;
-  desktop.width = 1080;
-  desktop.height = 1920;
-  desktop.fixedStep = 1.0 / 50;
-  std::string error;
-  auto backend = engine::CreateDesktopBackend(desktop, &error);
-  if (!backend) {
-    std::cerr << "no window: " << error << "\n";
-    return 1;
-  }
-  engine::EngineOptions options;
-  options.platform.dataFolder = out.parent_path() / (out.stem().string() + "-data");
-  std::error_code ignored;
-  std::filesystem::remove_all(options.platform.dataFolder, ignored);
-  options.platform.language = "en";
-  engine::Engine game(std::move(backend), options);
-  engine::InstallDefaultSystems(game);
+  auto window = testing::OpenWindowGame(1080, 1920, out.parent_path() / (out.stem().string() + "-data"), "en");
+  if (!window) return 1;
+  engine::Engine& game = *window;
 
   testing::OpenLobby(game, "returning");
   if (!OpenScenario(argv[2])) {

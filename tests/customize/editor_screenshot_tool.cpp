@@ -9,8 +9,6 @@
 #include "customize/CustomizeItemScroll.h"
 #include "customize/PopupCustomizeTile.h"
 #include "data/PlayerDataManager.h"
-#include "engine/backend/sdl/DesktopBackend.h"
-#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
@@ -39,23 +37,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path outDir = argv[1];
   std::filesystem::create_directories(outDir);
-  engine::DesktopOptions desktop;
-  desktop.width = 540;
-  desktop.height = 960;
-  desktop.fixedStep = 1.0 / 50;
-  std::string error;
-  auto backend = engine::CreateDesktopBackend(desktop, &error);
-  if (!backend) {
-    std::cerr << "no window: " << error << "\n";
-    return 1;
-  }
-  engine::EngineOptions options;
-  options.platform.dataFolder = outDir / "editor-data";
-  std::error_code ignored;
-  std::filesystem::remove_all(options.platform.dataFolder, ignored);
-  options.platform.language = argc > 2 ? argv[2] : "en";
-  engine::Engine game(std::move(backend), options);
-  engine::InstallDefaultSystems(game);
+  auto window = testing::OpenWindowGame(540, 960, outDir / "editor-data", argc > 2 ? argv[2] : "en");
+  if (!window) return 1;
+  engine::Engine& game = *window;
 
   testing::OpenLobby(game, "design");
   PopupCustomizeTile::RegisterTemplate();

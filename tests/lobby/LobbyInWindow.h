@@ -1,6 +1,11 @@
 #pragma once
 
 // The lobby of a real window, as the lobby's window tools open it.
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/FirstLoadObjectTemplate.h"
@@ -8,6 +13,8 @@
 #include "data/PlayerDataManager.h"
 #include "data/RecordTime.h"
 #include "data/UserDataJson.h"
+#include "engine/backend/sdl/DesktopBackend.h"
+#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
@@ -18,6 +25,32 @@
 #include "services/AdNetworkManager.h"
 
 namespace emberglen::testing {
+
+// A game in a real window of `width` x `height`, stepping 1/50 s a frame, with a fresh data folder
+// and the default systems; none, with the reason on stderr, when no window opens.
+inline std::unique_ptr<engine::Engine> OpenWindowGame(int width, int height, const std::filesystem::path& dataFolder,
+                                                      const std::string& language,
+                                                      std::optional<uint64_t> seed = std::nullopt) {
+  engine::DesktopOptions desktop;
+  desktop.width = width;
+  desktop.height = height;
+  desktop.fixedStep = 1.0 / 50;
+  std::string error;
+  auto backend = engine::CreateDesktopBackend(desktop, &error);
+  if (!backend) {
+    std::cerr << "no window: " << error << "\n";
+    return nullptr;
+  }
+  engine::EngineOptions options;
+  options.platform.dataFolder = dataFolder;
+  std::error_code ignored;
+  std::filesystem::remove_all(dataFolder, ignored);
+  options.platform.language = language;
+  options.seed = seed;
+  auto game = std::make_unique<engine::Engine>(std::move(backend), options);
+  engine::InstallDefaultSystems(*game);
+  return game;
+}
 
 // Stores the record a lobby scenario starts from: "returning" (the default) is a later launch with
 // tile 2 selected; "design" selects the player's own dressed design; "first" is the very first

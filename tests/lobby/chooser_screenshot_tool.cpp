@@ -9,8 +9,6 @@
 #include <string>
 
 #include "data/PlayerDataManager.h"
-#include "engine/backend/sdl/DesktopBackend.h"
-#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Toggle.h"
@@ -80,24 +78,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  engine::DesktopOptions desktop;
-  desktop.width = std::stoi(argv[2]);
-  desktop.height = std::stoi(argv[3]);
-  desktop.fixedStep = 1.0 / 50;
-  std::string error;
-  auto backend = engine::CreateDesktopBackend(desktop, &error);
-  if (!backend) {
-    std::cerr << "no window: " << error << "\n";
-    return 1;
-  }
   std::filesystem::create_directories(out);
-  engine::EngineOptions options;
-  options.platform.dataFolder = out / "chooser-data";
-  std::error_code ignored;
-  std::filesystem::remove_all(options.platform.dataFolder, ignored);
-  options.platform.language = argc > 4 ? argv[4] : "en";
-  engine::Engine game(std::move(backend), options);
-  engine::InstallDefaultSystems(game);
+  auto window = testing::OpenWindowGame(std::stoi(argv[2]), std::stoi(argv[3]), out / "chooser-data", argc > 4 ? argv[4] : "en");
+  if (!window) return 1;
+  engine::Engine& game = *window;
   testing::OpenLobby(game, "returning");
 
   PlayerDataManager* player = PlayerDataManager::Instance();

@@ -5,8 +5,6 @@
 #include <iostream>
 #include <string>
 
-#include "engine/backend/sdl/DesktopBackend.h"
-#include "engine/core/DefaultSystems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "frame/PopupManager.h"
@@ -29,26 +27,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  engine::DesktopOptions desktop;
-  desktop.width = std::stoi(argv[2]);
-  desktop.height = std::stoi(argv[3]);
-  desktop.fixedStep = 1.0 / 50;
   const int boxes = std::stoi(argv[4]);
   const bool opened = argc > 5 && std::string(argv[5]) == "opened";
-  std::string error;
-  auto backend = engine::CreateDesktopBackend(desktop, &error);
-  if (!backend) {
-    std::cerr << "no window: " << error << "\n";
-    return 1;
-  }
-  engine::EngineOptions options;
-  options.platform.dataFolder = out.parent_path() / (out.stem().string() + "-data");
-  std::error_code ignored;
-  std::filesystem::remove_all(options.platform.dataFolder, ignored);
-  options.platform.language = "en";
-  options.seed = argc > 6 ? std::stoull(argv[6]) : 7;
-  engine::Engine game(std::move(backend), options);
-  engine::InstallDefaultSystems(game);
+  auto window = testing::OpenWindowGame(std::stoi(argv[2]), std::stoi(argv[3]), out.parent_path() / (out.stem().string() + "-data"), "en",
+                                             argc > 6 ? std::stoull(argv[6]) : 7);
+  if (!window) return 1;
+  engine::Engine& game = *window;
 
   testing::OpenLobby(game, "returning");
   auto* popup = dynamic_cast<PopupOpenPresentBox*>(PopupManager::Instance()->Open(PopupType::PopupOpenPresentBox));

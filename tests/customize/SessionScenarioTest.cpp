@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "data/GameDataManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -31,6 +29,7 @@
 #include "lobby/TileListScroll.h"
 #include "lobby/TileSelectButton.h"
 #include "tests/customize/EditorFixture.h"
+#include "tests/support/game/MarkedChart.h"
 
 namespace emberglen {
 namespace {
@@ -39,21 +38,6 @@ namespace fs = std::filesystem;
 
 constexpr int kHair = 1;
 constexpr const char* kName = "Ash Rider";
-
-// Short tiles two rows apart from row 3, with markers at rows 11, 23 and 35: played through with
-// every box chance certain it drops one box beside a chord of the last marker span and one in bonus
-// time.
-std::string Chart() {
-  nlohmann::json notes = nlohmann::json::array();
-  for (const float marker : {2.f, 5.f, 8.f}) notes.push_back({{"name", "m-1"}, {"time", marker}, {"duration", 0}});
-  for (int i = 0; i < 24; ++i) {
-    notes.push_back({{"name", "E0"}, {"time", 0.5f * static_cast<float>(i)}, {"duration", 0.1}});
-    notes.push_back({{"name", "C5"}, {"time", 0.5f * static_cast<float>(i)}, {"duration", 0.1}});
-  }
-  return nlohmann::json{{"header", {{"name", "Session"}, {"slow", "120,10"}, {"fast", "150,10"}}},
-                        {"tracks", {{{"notes", notes}}}}}
-      .dump();
-}
 
 // One session through the real buttons: a run whose boxes are opened, a tile bought in the
 // chooser, a design made in the editor, and the next run played in that design. The shipped
@@ -69,7 +53,9 @@ class SessionScenario : public testing::EditorFixture {
       }
     }
     fs::create_directories(assets_ / "JSON");
-    std::ofstream(assets_ / "JSON" / "session.json") << Chart();
+    // Played through with every box chance certain, this chart drops one box beside a chord of the
+    // last marker span and one in bonus time.
+    std::ofstream(assets_ / "JSON" / "session.json") << testing::MarkedChart(24, {2.f, 5.f, 8.f});
     engine::Resources::SetRoot(assets_);
     EditorFixture::SetUp();
     testing::RegisterClips({"qorv_box_open"});

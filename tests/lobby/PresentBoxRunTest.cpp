@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "data/GameDataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/SongData.h"
@@ -21,22 +19,10 @@
 #include "lobby/PopupOpenPresentBox.h"
 #include "tests/song/SoundTestClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/game/MarkedChart.h"
 
 namespace emberglen {
 namespace {
-
-// Short tiles two rows apart from row 3, with markers at rows 11, 23 and 35.
-std::string Chart() {
-  nlohmann::json notes = nlohmann::json::array();
-  for (const float marker : {2.f, 5.f, 8.f}) notes.push_back({{"name", "m-1"}, {"time", marker}, {"duration", 0}});
-  for (int i = 0; i < 24; ++i) {
-    notes.push_back({{"name", "E0"}, {"time", 0.5f * static_cast<float>(i)}, {"duration", 0.1}});
-    notes.push_back({{"name", "C5"}, {"time", 0.5f * static_cast<float>(i)}, {"duration", 0.1}});
-  }
-  return nlohmann::json{{"header", {{"name", "Boxes"}, {"slow", "120,10"}, {"fast", "150,10"}}},
-                        {"tracks", {{{"notes", notes}}}}}
-      .dump();
-}
 
 // A Star run played through by the bot with every box chance certain: one box beside a chord of
 // the last marker span and one in bonus time.
@@ -49,7 +35,7 @@ class PresentBoxRun : public engine::testing::EngineFixture {
     std::filesystem::create_directories(assets_ / "JSON");
     engine::testing::LinkShippedArt(assets_);
     engine::Resources::SetRoot(assets_);
-    std::ofstream(assets_ / "JSON" / "boxes.json") << Chart();
+    std::ofstream(assets_ / "JSON" / "boxes.json") << testing::MarkedChart(24, {2.f, 5.f, 8.f});
     auto song = std::make_shared<SongData>();
     song->songJsonName = "boxes";
     song->difficulty = Difficulty::Normal;

@@ -33,6 +33,7 @@
 #include "game/classic/Tile.h"
 #include "game/classic/TileStart.h"
 #include "lobby/LobbySongButton.h"
+#include "lobby/PopupOpenPresentBox.h"
 #include "lobby/PopupShowUpdatedSongs.h"
 #include "lobby/PopupTutorialBlocker.h"
 #include "lobby/PopupTutorialTileSelect.h"
@@ -100,9 +101,14 @@ class Launch {
     const bool result = StepUntil(
         [&] {
           if (TopIs(PopupType::PopupGameResult)) return true;
-          // Present boxes won on the way are opened with their own buttons.
+          // Present boxes won on the way are opened and claimed with their own buttons, and the
+          // announcements they raise closed.
           if (Popup* top = PopupManager::Instance()->GetCurrentPopup(); top && !finger_.busy()) {
-            if (GameObject* close = Named(top->gameObject(), "CloseButton")) finger_.Tap(*close);
+            if (auto* boxes = dynamic_cast<PopupOpenPresentBox*>(top)) {
+              finger_.Tap(boxes->isOpened() ? boxes->claimButton->gameObject() : *boxes->closedBox);
+            } else if (GameObject* close = Named(top->gameObject(), "CloseButton")) {
+              finger_.Tap(*close);
+            }
           }
           return false;
         },

@@ -26,6 +26,7 @@
 #include "game/classic/SceneGame.h"
 #include "game/classic/SceneTestSong.h"
 #include "game/common/AutoPlayer.h"
+#include "lobby/PopupOpenPresentBox.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
   options.platform.dataFolder = std::filesystem::temp_directory_path() / "emberglen-result-shot";
   std::filesystem::remove_all(options.platform.dataFolder);
   options.platform.language = argc > 5 ? argv[5] : "en";
+  // The same run, and so the same picture, every time.
+  options.seed = 7;
   engine::Engine game(std::move(backend), options);
   engine::InstallDefaultSystems(game);
 
@@ -83,6 +86,14 @@ int main(int argc, char** argv) {
     }
     if (which != "offer" && TopType() == PopupType::PopupGameOver) {
       static_cast<PopupGameOver*>(PopupManager::Instance()->GetCurrentPopup())->GameOver();
+    }
+    // Boxes the bot picked up are opened and claimed; the result follows them.
+    if (auto* boxes = dynamic_cast<PopupOpenPresentBox*>(PopupManager::Instance()->GetCurrentPopup())) {
+      if (!boxes->isOpened()) {
+        boxes->TapPresentBox();
+      } else {
+        boxes->OnBackButtonPress();
+      }
     }
   }
   if (late) {

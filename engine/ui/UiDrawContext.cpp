@@ -89,12 +89,12 @@ void UiDrawContext::AddQuad(Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, 
     // What lies outside the visible rectangle is cut off here, texture and all: a software
     // renderer would otherwise scale the whole picture before clipping it (a long tile reaching far
     // above the screen, every frame).
-    const Vector2 from = topLeft, span = bottomRight - topLeft, uvSpan = uvBottomRight - uvTopLeft;
+    const Vector2 from = topLeft, span = bottomRight - topLeft, uvFrom = uvTopLeft, uvSpan = uvBottomRight - uvTopLeft;
     const Vector2 cutLo{std::max(topLeft.x, visible_.x), std::max(topLeft.y, visible_.y)};
     const Vector2 cutHi{std::min(bottomRight.x, visible_.xMax()), std::min(bottomRight.y, visible_.yMax())};
     if (cutLo.x >= cutHi.x || cutLo.y >= cutHi.y) return;
     const auto uvAt = [&](Vector2 p) {
-      return Vector2{uvTopLeft.x + (p.x - from.x) / span.x * uvSpan.x, uvTopLeft.y + (p.y - from.y) / span.y * uvSpan.y};
+      return Vector2{uvFrom.x + (p.x - from.x) / span.x * uvSpan.x, uvFrom.y + (p.y - from.y) / span.y * uvSpan.y};
     };
     if (cutLo != topLeft) uvTopLeft = uvAt(cutLo);
     if (cutHi != bottomRight) uvBottomRight = uvAt(cutHi);

@@ -225,6 +225,19 @@ TEST_F(ImageGeometry, WhatLiesOffTheScreenIsCutAwayWithItsTexture) {
   for (const Vertex& v : recorder.calls[0].vertices) uvs.push_back(v.uv);
   EXPECT_EQ(Rect::Enclosing(uvs), (Rect{0.5f, 0.f, 0.5f, 1.f}));
 
+  // Over both sides at once: each cut edge samples where it lies, not where the other cut moved
+  // the picture's start.
+  image->transform().anchoredPosition = {-540.f, 100.f};
+  image->transform().sizeDelta = {2160.f, 200.f};
+  Draw();
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  uvs.clear();
+  for (const Vertex& v : recorder.calls[0].vertices) uvs.push_back(v.uv);
+  const Rect sampled = Rect::Enclosing(uvs);
+  EXPECT_NEAR(sampled.x, 0.25f, 1e-5f);
+  EXPECT_NEAR(sampled.xMax(), 0.75f, 1e-5f);
+  image->transform().sizeDelta = {400.f, 200.f};
+
   image->transform().anchoredPosition = {100.f, 2000.f};
   Draw();
   EXPECT_TRUE(recorder.calls.empty()) << "wholly above the screen, nothing is drawn";

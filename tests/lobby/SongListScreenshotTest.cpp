@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/backend/png/PngCodec.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/WindowShots.h"
 
 namespace emberglen {
 namespace {
@@ -39,28 +35,11 @@ Area Find(const engine::ImageData& image, uint32_t rgb, int top, int bottom, int
 constexpr uint32_t kEmber = 0xFF8A3D;
 constexpr uint32_t kGlow = 0xFFD27A;
 
-class SongListScreenshot : public ::testing::Test {
+class SongListScreenshot : public engine::testing::WindowShots {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
-    folder_ = engine::testing::MakeTempFolder("emberglen-songlist-shots");
+  engine::ImageData Shoot(const std::string& name, const std::vector<std::string>& flags) {
+    return WindowShots::Shoot(EMBERGLEN_TOOL_songlist_screenshot_tool, name, flags);
   }
-  void TearDown() override {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-
-  engine::ImageData Shoot(const std::string& name, std::vector<std::string> flags) {
-    const auto png = folder_ / (name + ".png");
-    std::vector<std::string> arguments = {png.string()};
-    arguments.insert(arguments.end(), flags.begin(), flags.end());
-    const auto run = engine::testing::RunTool(EMBERGLEN_TOOL_songlist_screenshot_tool, arguments);
-    EXPECT_EQ(run.status, 0) << run.output;
-    auto image = engine::LoadImageFile(png);
-    EXPECT_TRUE(image.has_value());
-    return image.value_or(engine::ImageData{});
-  }
-
-  std::filesystem::path folder_;
 };
 
 // The lit tab moves along the bar, left to right in tab order, and the cards below carry the

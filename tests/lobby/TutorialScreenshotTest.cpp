@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
-#include "engine/backend/png/PngCodec.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/WindowShots.h"
 
 namespace emberglen {
 namespace {
@@ -43,30 +42,17 @@ double MeanBrightness(const engine::ImageData& image, Box box) {
   return count ? sum / count : 0.0;
 }
 
-class TutorialScreenshot : public ::testing::Test {
+class TutorialScreenshot : public engine::testing::WindowShots {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; scripts/test provides one";
-    folder_ = engine::testing::MakeTempFolder("emberglen-tutorial-shot");
-  }
-  void TearDown() override {
-    if (!folder_.empty()) std::filesystem::remove_all(folder_);
-  }
-
   // Runs the tool; the picture and the rects it printed.
   std::pair<engine::ImageData, std::map<std::string, Box>> Shoot(const std::string& mode,
                                                                   const std::string& width = "540",
                                                                   const std::string& height = "960") {
-    const auto png = folder_ / (mode + width + ".png");
-    const auto run =
-        engine::testing::RunTool(EMBERGLEN_TOOL_tutorial_screenshot_tool, {png.string(), mode, width, height});
-    EXPECT_EQ(run.status, 0);
-    auto image = engine::LoadImageFile(png);
-    EXPECT_TRUE(image.has_value());
-    return {image.value_or(engine::ImageData{}), ReadBoxes(run.output)};
+    std::string output;
+    engine::ImageData image =
+        WindowShots::Shoot(EMBERGLEN_TOOL_tutorial_screenshot_tool, mode + width, {mode, width, height}, &output);
+    return {std::move(image), ReadBoxes(output)};
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(TutorialScreenshot, TheTileChoiceShowsBothTilePictures) {

@@ -8,35 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "frame/PopupManager.h"
 #include "services/AdNetworkManager.h"
-#include "services/IAdNetwork.h"
 #include "tests/data/PlayerDataFixture.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen::testing {
-
-// Rewarded videos that are there unless emptied and are watched to their end a frame after they
-// start.
-class WatchedVideos : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  bool ShowInterstitial() override { return false; }
-  bool ShowRewardAd() override {
-    if (!filled) return false;
-    ++shown;
-    watching_ = true;
-    return true;
-  }
-  bool IsRewardAdClose() override { return watching_; }
-  bool IsRewardAdWatchingComplete() override { return watching_; }
-  void Step() override { watching_ = false; }
-
-  bool filled = true;
-  int shown = 0;
-
- private:
-  bool watching_ = false;
-};
 
 // The small tables of PlayerDataFixture with the item popups' real templates and a video network.
 class CustomizeItemPopupFixture : public PlayerDataFixture {

@@ -162,7 +162,7 @@ TEST_F(SongCard, EachWatchedAdvertCountsOneTowardTheUnlock) {
   LobbySongButton& card = Card(2);
   TapObject(card.lockUI->gameObject());
   Step(2);
-  EXPECT_EQ(ads->rewardedShown, 1);
+  EXPECT_EQ(ads->shown, 1);
   EXPECT_EQ(AdNetworkManager::Instance()->currentRewaredPlacement, AdPlacement::Song_Unlock);
   EXPECT_EQ(player->GetSongCollect(2), 1);
   EXPECT_EQ(card.lockUI->textPrice->text, "1 / 3") << "refreshed after the advert";
@@ -188,7 +188,7 @@ TEST_F(SongCard, PuzzleSongsIgnoreTheLockBox) {
   TapObject(Card(4).lockUI->gameObject());
   Step(2);
   EXPECT_EQ(PlayerDataManager::Instance()->GetSongCollect(4), 0);
-  EXPECT_EQ(ads->rewardedShown, 0);
+  EXPECT_EQ(ads->shown, 0);
 }
 
 TEST_F(SongCard, PreviewSwitchesButtonsAndFillsItsGaugeOverSevenSeconds) {

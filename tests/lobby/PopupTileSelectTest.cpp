@@ -172,8 +172,8 @@ TEST_F(TileBuying, TooFewJewelsBuyNothingAndTheBuyPopupStays) {
 }
 
 TEST_F(TileChooser, AnAdvertTilesLockBoxPlaysAnAdvertThatAddsOnePiece) {
-  auto network = std::make_unique<testing::RewardedAdNetwork>();
-  testing::RewardedAdNetwork* ads = network.get();
+  auto network = std::make_unique<testing::WatchedVideos>();
+  testing::WatchedVideos* ads = network.get();
   AdNetworkManager::Instance()->adNetwork = std::move(network);
   AdNetworkManager::Instance()->InitAds();
   PopupTileSelect* chooser = OpenChooser();

@@ -30,39 +30,9 @@
 #include "song/SongPlayManager.h"
 #include "tests/data/TableFixture.h"
 #include "tests/song/SoundTestClips.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen::testing {
-
-// An ad network whose adverts are always there and are watched to their end a frame after they
-// start; tests can make it come up empty or set a banner height.
-class TestAdNetwork : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  float GetBannerHeight(const DynamicCanvasScaler&) override { return bannerHeight; }
-  bool ShowInterstitial() override {
-    ++interstitials;
-    return filled;
-  }
-  bool ShowRewardAd() override {
-    if (!filled) return false;
-    ++rewardedShown;
-    watching_ = true;
-    return true;
-  }
-  bool IsRewardAdClose() override { return watching_; }
-  bool IsRewardAdWatchingComplete() override { return watching_; }
-  void Step() override { watching_ = false; }
-
-  bool filled = true;
-  float bannerHeight = 0.f;
-  int interstitials = 0;
-  int rewardedShown = 0;
-
- private:
-  bool watching_ = false;
-};
 
 // One song row: id, unlock type, price and tag.
 struct SongRow {
@@ -142,7 +112,8 @@ class SongListFixture : public TableFixture {
   // Loads the tables, builds the lobby's canvas and the panel, and runs its first frame.
   SongListScroll& MakeList() {
     GameDataManager::Instance();
-    auto network = std::make_unique<TestAdNetwork>();
+    auto network = std::make_unique<WatchedVideos>();
+    network->interstitialsFilled = true;
     ads = network.get();
     AdNetworkManager::Instance()->adNetwork = std::move(network);
     PopupManager::Instance();
@@ -193,7 +164,7 @@ class SongListFixture : public TableFixture {
   }
 
   SongListScroll* list = nullptr;
-  TestAdNetwork* ads = nullptr;
+  WatchedVideos* ads = nullptr;
 };
 
 }  // namespace emberglen::testing

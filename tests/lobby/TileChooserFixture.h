@@ -13,32 +13,10 @@
 #include "lobby/TileListScroll.h"
 #include "lobby/TileSelectButton.h"
 #include "services/AdNetworkManager.h"
-#include "services/IAdNetwork.h"
 #include "tests/lobby/LobbyFixture.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen::testing {
-
-// Rewarded videos that are always there and are watched to their end a frame after they start.
-class RewardedAdNetwork : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  bool ShowInterstitial() override { return false; }
-  bool ShowRewardAd() override {
-    ++shown;
-    watching_ = true;
-    return true;
-  }
-  bool IsRewardAdClose() override { return watching_; }
-  bool IsRewardAdWatchingComplete() override { return watching_; }
-  void Step() override { watching_ = false; }
-
-  int shown = 0;
-
- private:
-  bool watching_ = false;
-};
 
 // The lobby of a later launch, free of popups, with the tile chooser a tap away. The small tables
 // of PlayerDataFixture: tiles 0 Free, 1 Jewel 100, 2 AD 2, 3 Puzzle 3, 4 Puzzle 2.

@@ -96,7 +96,7 @@ class KeyboardRun : public RunPopupFixture {
 
  public:
   // The cases below read it.
-  CompletingAdNetwork* ads = nullptr;
+  WatchedVideos* ads = nullptr;
 
  private:
   std::vector<engine::Subscription> subscriptions_;

@@ -53,7 +53,7 @@ TEST_F(ContinueOffer, RowsToTheNextTierOrBeatYourBest) {
 }
 
 TEST_F(ContinueOffer, AdvertAndJewelContinuesBothRaiseThePrice) {
-  CompletingAdNetwork* ads = BindCompletingAds();
+  WatchedVideos* ads = BindCompletingAds();
   SetJewel(100);
   PopupGameOver* offer = Miss();
   ASSERT_NE(offer, nullptr);

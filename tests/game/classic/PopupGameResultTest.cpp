@@ -59,7 +59,7 @@ TEST_F(RunResult, TierZeroGrantsNothingPlaysNoStarAndHidesTheAdvert) {
 }
 
 TEST_F(RunResult, ThreeStarsAndFourBonusJewelsShowSixteenThenThirtyTwoAfterTheAdvert) {
-  CompletingAdNetwork* ads = BindCompletingAds();
+  WatchedVideos* ads = BindCompletingAds();
   PopupGameResult* result = EndRun(3, 4);
   EXPECT_EQ(PlayerDataManager::Instance()->GetOwnJewel(), 112) << "the tier's 12 jewels; the 4 were credited in the run";
   EXPECT_EQ(result->textCollectedJewel->text, "+16");

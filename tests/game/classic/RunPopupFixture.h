@@ -18,31 +18,9 @@
 #include "game/classic/PopupRewardAd.h"
 #include "services/AdNetworkManager.h"
 #include "tests/game/classic/ClassicBoardFixture.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen::testing {
-
-// An ad network whose rewarded video is always ready and is watched to its end in the frame after
-// it starts.
-class CompletingAdNetwork : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  bool ShowInterstitial() override { return false; }
-  bool ShowRewardAd() override {
-    ++shown;
-    playing_ = true;
-    return true;
-  }
-  bool IsRewardAdClose() override { return playing_; }
-  bool IsRewardAdWatchingComplete() override { return playing_; }
-  void Step() override { playing_ = false; }
-
-  int shown = 0;
-
- private:
-  bool playing_ = false;
-};
 
 // A classic run on a laid board with the run's popups registered and their texts in the table.
 class RunPopupFixture : public ClassicBoardFixture {
@@ -62,9 +40,9 @@ class RunPopupFixture : public ClassicBoardFixture {
   }
 
   // Gives the run a rewarded video that always completes.
-  CompletingAdNetwork* BindCompletingAds() {
-    auto network = std::make_unique<CompletingAdNetwork>();
-    CompletingAdNetwork* raw = network.get();
+  WatchedVideos* BindCompletingAds() {
+    auto network = std::make_unique<WatchedVideos>();
+    WatchedVideos* raw = network.get();
     AdNetworkManager::Instance()->adNetwork = std::move(network);
     return raw;
   }

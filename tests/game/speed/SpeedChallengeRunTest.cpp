@@ -33,31 +33,15 @@
 #include "game/speed/SpeedChallengeUI.h"
 #include "lobby/SceneLobby.h"
 #include "services/AdNetworkManager.h"
-#include "services/IAdNetwork.h"
 #include "song/Song.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/game/MarkedChart.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen {
 namespace {
 
 using testing::MarkedChart;
-
-// An ad network whose videos are always watched to their end.
-class WatchedAdNetwork : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  bool ShowInterstitial() override { return false; }
-  bool ShowRewardAd() override { return watching_ = true; }
-  bool IsRewardAdClose() override { return watching_; }
-  bool IsRewardAdWatchingComplete() override { return watching_; }
-  void Step() override { watching_ = false; }
-
- private:
-  bool watching_ = false;
-};
 
 // The speed-challenge scene over a catalogue of Hard test songs, played by the autoplay bot.
 class SpeedRun : public engine::testing::EngineFixture {
@@ -216,7 +200,7 @@ TEST(SpeedUpStep, FourBands) {
 
 TEST_F(SpeedRun, AnEarlyMissPaysTwoJewelsAndSixWithTheAdvert) {
   AddSong(0, Difficulty::Hard, MarkedChart(24, {6.f, 8.f, 10.f}));
-  AdNetworkManager::Instance()->adNetwork = std::make_unique<WatchedAdNetwork>();
+  AdNetworkManager::Instance()->adNetwork = std::make_unique<testing::WatchedVideos>();
   Open();
   const int jewels = PlayerDataManager::Instance()->GetOwnJewel();
   ASSERT_TRUE(PlayUntilTheResult(5));

@@ -19,8 +19,8 @@
 #include "game/versus/PopupPVPGameResult.h"
 #include "game/versus/PopupPVPReward.h"
 #include "services/AdNetworkManager.h"
-#include "services/IAdNetwork.h"
 #include "tests/game/versus/VersusFixture.h"
+#include "tests/support/game/WatchedVideos.h"
 
 namespace emberglen::testing {
 namespace {
@@ -55,25 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RankOrder,
     ::testing::Values(std::pair{std::vector<Standing>{{3, true}, {9, false}, {5, true}, {7, true}}, std::vector{1, 3, 2, 0}},
                       std::pair{std::vector<Standing>{{5, true}, {4, true}, {5, true}, {5, false}}, std::vector{0, 2, 3, 1}}));
-
-// A rewarded video that is watched to its end in the frame after it starts.
-class CompletingAds : public IAdNetwork {
- public:
-  void Init() override {}
-  void ShowBannerAd() override {}
-  void HideBannerAd() override {}
-  bool ShowInterstitial() override { return false; }
-  bool ShowRewardAd() override {
-    playing_ = true;
-    return true;
-  }
-  bool IsRewardAdClose() override { return playing_; }
-  bool IsRewardAdWatchingComplete() override { return playing_; }
-  void Step() override { playing_ = false; }
-
- private:
-  bool playing_ = false;
-};
 
 class VersusResult : public VersusFixture {
  protected:
@@ -115,7 +96,7 @@ TEST_F(VersusResult, FourthOnAnEasySongAtTierScoreTwoLeavesZeroAndPaysThreeJewel
   EXPECT_EQ(reward->textAdReward->text, "+10");
   EXPECT_EQ(reward->imageTrophy->sprite, engine::Resources::LoadSprite(ArtPaths::kVersusTrophy[3]));
 
-  AdNetworkManager::Instance()->adNetwork = std::make_unique<CompletingAds>();
+  AdNetworkManager::Instance()->adNetwork = std::make_unique<testing::WatchedVideos>();
   reward->RewardAdBonusJewel();
   Step(5);
   EXPECT_EQ(player->GetOwnJewel(), jewels + 13);

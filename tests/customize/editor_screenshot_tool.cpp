@@ -19,13 +19,9 @@ namespace {
 
 using namespace emberglen;
 
-void StepFor(engine::Engine& game, int frames) {
-  for (int frame = 0; frame < frames; ++frame) game.Step();
-}
-
 void Shoot(engine::Engine& game, const std::filesystem::path& out) {
   game.ScheduleScreenshot(engine::Time::frameCount() + 2, out);
-  StepFor(game, 4);
+  testing::StepFor(game, 4);
 }
 
 }  // namespace
@@ -56,10 +52,10 @@ int main(int argc, char** argv) {
   dressed.bodyColor = engine::Color::Hex(0xA8704A);
   player.AddNewCustomizeItemList(3, CustomizePart::Hair);
   PopupManager::Instance()->CloseAllPopup();
-  StepFor(game, 5);
+  testing::StepFor(game, 5);
 
   UIManager::Instance()->OpenCustomizePopupAtDesign(1);
-  StepFor(game, 40);
+  testing::StepFor(game, 40);
   auto* editor = dynamic_cast<PopupCustomizeTile*>(PopupManager::Instance()->GetCurrentPopup());
   if (!editor) {
     std::cerr << "no editor\n";
@@ -68,14 +64,14 @@ int main(int argc, char** argv) {
   for (int tab = kCustomizeItemTapTypeCount - 1; tab >= 0; --tab) {
     const auto tap = static_cast<customizeItemTapType>(tab);
     editor->customizeItemScroll->tapToggles[static_cast<size_t>(tab)]->SetIsOn(true);
-    StepFor(game, 20);
+    testing::StepFor(game, 20);
     Shoot(game, outDir / (std::string("editor-") + ToString(tap) + ".png"));
   }
   editor->ChangeColorPanel(true);
-  StepFor(game, 10);
+  testing::StepFor(game, 10);
   Shoot(game, outDir / "editor-BodyDetail.png");
   editor->SelectTileByIndex(3, false);
-  StepFor(game, 30);
+  testing::StepFor(game, 30);
   Shoot(game, outDir / "editor-AddSlot.png");
   return 0;
 }

@@ -80,6 +80,11 @@ inline void StoreLobbyRecord(const std::string& scenario) {
   engine::Preferences::Instance().SetString(PlayerDataManager::kUserDataKey, UserDataJson::Write(record));
 }
 
+// Runs `frames` frames of `game`.
+inline void StepFor(engine::Engine& game, int frames) {
+  for (int frame = 0; frame < frames; ++frame) game.Step();
+}
+
 // Brings the lobby up in `game` as a player arriving from the title sees it, with the local ad
 // network's banner: the record is stored, the first objects made and the lobby loaded and laid out.
 inline void OpenLobby(engine::Engine& game, const std::string& scenario) {

@@ -26,13 +26,9 @@ namespace {
 
 using namespace emberglen;
 
-void StepFor(engine::Engine& game, int frames) {
-  for (int frame = 0; frame < frames; ++frame) game.Step();
-}
-
 bool Shoot(engine::Engine& game, const std::filesystem::path& png) {
   game.ScheduleScreenshot(engine::Time::frameCount() + 2, png);
-  StepFor(game, 4);
+  testing::StepFor(game, 4);
   if (std::filesystem::exists(png)) return true;
   std::cerr << "no picture " << png << "\n";
   return false;
@@ -40,7 +36,7 @@ bool Shoot(engine::Engine& game, const std::filesystem::path& png) {
 
 PopupTileSelect* OpenChooser(engine::Engine& game) {
   LobbyManager::Instance()->OpenPopupTileSelect();
-  StepFor(game, 40);
+  testing::StepFor(game, 40);
   return dynamic_cast<PopupTileSelect*>(PopupManager::Instance()->GetCurrentPopup());
 }
 
@@ -95,7 +91,7 @@ int main(int argc, char** argv) {
   if (!chooser || !Shoot(game, out / "chooser-tiles.png")) return 1;
 
   chooser->customizeTileToggle->SetIsOn(true);
-  StepFor(game, 10);
+  testing::StepFor(game, 10);
   CustomTileSelectButton* dressed = DesignButton(*chooser, 0);
   if (!dressed) return 1;
   dressed->SelectTile();
@@ -107,16 +103,16 @@ int main(int argc, char** argv) {
   if (!chooser || !Shoot(game, out / "chooser-prompt.png")) return 1;
 
   chooser->tileToggle->SetIsOn(true);
-  StepFor(game, 10);
+  testing::StepFor(game, 10);
   TileSelectButton* jewelTile = TileButton(*chooser, 1);
   if (!jewelTile) return 1;
   jewelTile->UnlockTile();
-  StepFor(game, 40);
+  testing::StepFor(game, 40);
   auto* buy = dynamic_cast<PopupTileBuy*>(PopupManager::Instance()->GetCurrentPopup());
   if (!buy || !Shoot(game, out / "chooser-buy.png")) return 1;
 
   buy->Buy();
-  StepFor(game, 40);
+  testing::StepFor(game, 40);
   if (PopupManager::Instance()->GetCurrentPopupType() != PopupType::PopupTileGet) return 1;
   return Shoot(game, out / "chooser-get.png") ? 0 : 1;
 }

@@ -15,15 +15,7 @@
 #include "engine/core/Time.h"
 #include "tests/lobby/LobbyInWindow.h"
 
-namespace {
-
 using namespace emberglen;
-
-void StepFor(engine::Engine& game, int frames) {
-  for (int frame = 0; frame < frames; ++frame) game.Step();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
@@ -55,7 +47,7 @@ int main(int argc, char** argv) {
 
   testing::OpenLobby(game, scenario);
   game.ScheduleScreenshot(engine::Time::frameCount() + 10, out);
-  StepFor(game, 12);
+  testing::StepFor(game, 12);
   if (!std::filesystem::exists(out)) return 1;
 
   int untranslated = 0;

@@ -11,15 +11,7 @@
 #include "lobby/PopupOpenPresentBox.h"
 #include "tests/lobby/LobbyInWindow.h"
 
-namespace {
-
 using namespace emberglen;
-
-void StepFor(engine::Engine& game, int frames) {
-  for (int frame = 0; frame < frames; ++frame) game.Step();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 5) {
@@ -41,12 +33,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   popup->SetData(boxes);
-  StepFor(game, 30);
+  testing::StepFor(game, 30);
   if (opened) {
     popup->TapPresentBox();
-    StepFor(game, 30);
+    testing::StepFor(game, 30);
   }
   game.ScheduleScreenshot(engine::Time::frameCount() + 2, out);
-  StepFor(game, 4);
+  testing::StepFor(game, 4);
   return std::filesystem::exists(out) ? 0 : 1;
 }

@@ -78,7 +78,11 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[1];
   const std::string which = argv[2];
   std::string error;
-  auto backend = engine::CreateDesktopBackend({}, &error);
+  engine::DesktopOptions window;
+  // Each frame is a fiftieth of a second of the game's clock: a frame that shows nothing new is not
+  // waited for, so a bound in frames would otherwise pass in moments of the match's time.
+  window.fixedStep = 1.0 / 50;
+  auto backend = engine::CreateDesktopBackend(window, &error);
   if (!backend) {
     std::cerr << "no window: " << error << "\n";
     return 1;

@@ -52,6 +52,17 @@ inline std::unique_ptr<engine::Engine> OpenWindowGame(int width, int height, con
   return game;
 }
 
+// A player design wearing one item of each part.
+inline CustomizedTileData DressedDesign() {
+  CustomizedTileData design("Ember Fox");
+  design.clothBottom = 2;
+  design.clothTop = 3;
+  design.hair = 4;
+  design.eye = 2;
+  design.lip = 1;
+  return design;
+}
+
 // Stores the record a lobby scenario starts from: "returning" (the default) is a later launch with
 // tile 2 selected; "design" selects the player's own dressed design; "first" is the very first
 // launch, with nothing stored.
@@ -68,13 +79,7 @@ inline void StoreLobbyRecord(const std::string& scenario) {
   record.openCustomizeCount = 3;
   record.selectedTileNum = 2;
   if (scenario == "design") {
-    CustomizedTileData design("Ember Fox");
-    design.clothBottom = 2;
-    design.clothTop = 3;
-    design.hair = 4;
-    design.eye = 2;
-    design.lip = 1;
-    record.customizedTileData = {design};
+    record.customizedTileData = {DressedDesign()};
     record.selectedTileNum = 10000;
   }
   engine::Preferences::Instance().SetString(PlayerDataManager::kUserDataKey, UserDataJson::Write(record));

@@ -56,16 +56,6 @@ CustomTileSelectButton* DesignButton(const PopupTileSelect& chooser, int index) 
   return nullptr;
 }
 
-CustomizedTileData DressedDesign() {
-  CustomizedTileData design("Ember Fox");
-  design.clothBottom = 2;
-  design.clothTop = 3;
-  design.hair = 4;
-  design.eye = 2;
-  design.lip = 1;
-  return design;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +75,7 @@ int main(int argc, char** argv) {
   collected[2] = 3;  // the advert tile worn, watched to the end
   collected[3] = 2;  // a puzzle tile on its way
   collected[5] = 4;  // an advert tile one video short
-  player->GetCustomizedTileDatas() = {DressedDesign(), CustomizedTileData("Plain")};
+  player->GetCustomizedTileDatas() = {testing::DressedDesign(), CustomizedTileData("Plain")};
 
   PopupTileSelect* chooser = OpenChooser(game);
   if (!chooser || !Shoot(game, out / "chooser-tiles.png")) return 1;
